@@ -1,0 +1,220 @@
+#include "conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace calc {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A number reduced to plain ASCII "[-]digits[.digits][e[-]digits]", ready for from_chars.
+struct NumberParts {
+  bool negative = false;
+  std::string mantissa;  // digits with at most one '.'
+  bool hasDigit = false;
+  long long exponent = 0;
+};
+
+// from_chars reports a value beyond the double range as an error and leaves the result alone;
+// decide from the decimal exponent whether it overflowed (to infinity) or underflowed (to 0).
+double ValueOf(const NumberParts& parts) {
+  if (!parts.hasDigit) return 0.0;
+  std::string text = parts.mantissa;
+  if (parts.exponent != 0) {
+    text += 'e';
+    text += std::to_string(parts.exponent);
+  }
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    // Position of the first significant digit relative to the point, plus the exponent.
+    long long magnitude = parts.exponent;
+    const auto point = parts.mantissa.find('.');
+    const auto integerDigits = parts.mantissa.substr(0, point);
+    const auto firstNonZero = integerDigits.find_first_not_of('0');
+    if (firstNonZero != std::string::npos) {
+      magnitude += static_cast<long long>(integerDigits.size() - firstNonZero);
+    } else if (point != std::string::npos) {
+      const auto fraction = parts.mantissa.substr(point + 1);
+      const auto leadingZeros = fraction.find_first_not_of('0');
+      magnitude -= static_cast<long long>(leadingZeros == std::string::npos ? fraction.size()
+                                                                            : leadingZeros);
+    }
+    value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return parts.negative ? -value : value;
+}
+
+// Accumulates exponent digits without overflowing; any exponent beyond this bound already
+// means infinity or zero.
+void AddExponentDigit(long long& exponent, char digit) {
+  if (exponent < 1'000'000'000) exponent = exponent * 10 + (digit - '0');
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  NumberParts parts;
+  std::size_t i = 0;
+  const auto next = [&]() -> int {  // the next non-blank character, or -1 at the end
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : -1;
+  };
+
+  int c = next();
+  if (c == '+' || c == '-') {
+    parts.negative = c == '-';
+    ++i;
+    c = next();
+  }
+  bool seenPoint = false;
+  while (c != -1 && (IsDigit(static_cast<char>(c)) || (c == '.' && !seenPoint))) {
+    if (c == '.') {
+      seenPoint = true;
+    } else {
+      parts.hasDigit = true;
+    }
+    parts.mantissa += static_cast<char>(c);
+    ++i;
+    c = next();
+  }
+  if (parts.hasDigit && (c == 'e' || c == 'E')) {
+    ++i;
+    c = next();
+    bool negativeExponent = false;
+    if (c == '+' || c == '-') {
+      negativeExponent = c == '-';
+      ++i;
+      c = next();
+    }
+    long long exponent = 0;
+    while (c != -1 && IsDigit(static_cast<char>(c))) {
+      AddExponentDigit(exponent, static_cast<char>(c));
+      ++i;
+      c = next();
+    }
+    parts.exponent = negativeExponent ? -exponent : exponent;
+  }
+  return ValueOf(parts);
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+
+  NumberParts parts;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    parts.negative = text[i] == '-';
+    ++i;
+  }
+  bool seenPoint = false;
+  while (i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !seenPoint))) {
+    if (text[i] == '.') {
+      seenPoint = true;
+    } else {
+      parts.hasDigit = true;
+    }
+    parts.mantissa += text[i];
+    ++i;
+  }
+  if (!parts.hasDigit) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      ++i;
+    }
+    if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
+    long long exponent = 0;
+    while (i < text.size() && IsDigit(text[i])) AddExponentDigit(exponent, text[i++]);
+    parts.exponent = negativeExponent ? -exponent : exponent;
+  }
+  if (i != text.size()) return std::nullopt;
+  return ValueOf(parts);
+}
+
+namespace {
+
+// The value rounded to 15 significant digits: the digits without trailing zeros, and the
+// decimal exponent of the first one.
+struct Rounded {
+  std::string digits;
+  int exponent = 0;
+};
+
+Rounded RoundTo15Digits(double magnitude) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const auto e = text.find('e');
+  Rounded rounded;
+  for (const char c : text.substr(0, e)) {
+    if (c != '.') rounded.digits += c;
+  }
+  rounded.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+  while (rounded.digits.size() > 1 && rounded.digits.back() == '0') rounded.digits.pop_back();
+  return rounded;
+}
+
+std::string ExponentForm(const Rounded& r) {
+  std::string text(1, r.digits[0]);
+  if (r.digits.size() > 1) text += '.' + r.digits.substr(1);
+  text += r.exponent < 0 ? "E-" : "E+";
+  const std::string exponent = std::to_string(std::abs(r.exponent));
+  if (exponent.size() < 2) text += '0';
+  return text + exponent;
+}
+
+std::string PlainForm(const Rounded& r) {
+  if (r.exponent < 0)
+    return "0." + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
+  const auto integerDigits = static_cast<std::size_t>(r.exponent) + 1;
+  if (r.digits.size() <= integerDigits)
+    return r.digits + std::string(integerDigits - r.digits.size(), '0');
+  return r.digits.substr(0, integerDigits) + '.' + r.digits.substr(integerDigits);
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+  if (!std::isfinite(value)) return {};
+  if (value == 0.0) return "0";  // also -0, which would otherwise show as "-0"
+  const Rounded rounded = RoundTo15Digits(std::fabs(value));
+  std::string text = (rounded.exponent >= 15 || rounded.exponent < -4) ? ExponentForm(rounded)
+                                                                       : PlainForm(rounded);
+  // Just below the largest double, 15 digits round up past it; keep every digit there so the
+  // text still reads back as a number.
+  if (rounded.exponent >= 308 && !std::isfinite(LeadingNumber(text))) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific);
+    text.assign(buffer, result.ptr);
+    const auto e = text.find('e');
+    text = text.substr(0, e) + "E+" + text.substr(e + 2);
+  }
+  return value < 0 ? "-" + text : text;
+}
+
+std::string NumberText(const std::optional<double>& value) {
+  return value ? NumberText(*value) : std::string();
+}
+
+std::string IntegerText(std::int16_t value) {
+  return std::to_string(value);
+}
+
+}  // namespace calc

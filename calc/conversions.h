@@ -1,0 +1,31 @@
+#pragma once
+
+// Conversions between the texts shown in the window and numbers. Every value travels between
+// fields as text, so these four decide what the user reads. All texts are UTF-8.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Lenient: skips blanks, tabs and line breaks anywhere, reads an optional sign, digits with at
+// most one '.', an optional exponent (E or e), and stops at the first character that cannot
+// continue the number. No digit read gives 0. Never fails; a value beyond the range of a double
+// gives +-infinity.
+double LeadingNumber(std::string_view text);
+
+// Strict: the whole text, apart from blanks around it, must be a number of the same form.
+// Anything else, the empty text included, gives no value.
+std::optional<double> StrictNumber(std::string_view text);
+
+// 15 significant digits, no trailing zeros, no trailing point, '-' for negatives. Magnitudes of
+// 1e15 and more or below 1e-4 use the exponent form "1.5E+15". A value that is not finite gives
+// empty text, so an absurd input never shows garbage.
+std::string NumberText(double value);
+std::string NumberText(const std::optional<double>& value);  // unset gives empty text
+
+std::string IntegerText(std::int16_t value);
+
+}  // namespace calc

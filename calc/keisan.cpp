@@ -1,0 +1,100 @@
+#include "keisan.h"
+
+#include "conversions.h"
+
+namespace calc {
+namespace {
+
+// An unset member counts as 0 in the formulas.
+double Value(const std::optional<double>& member) {
+  return member.value_or(0.0);
+}
+
+// A washer total needs both of its fields to read as numbers.
+std::optional<double> Product(std::string_view count, std::string_view thickness) {
+  const auto n = StrictNumber(count);
+  const auto t = StrictNumber(thickness);
+  if (!n || !t) return std::nullopt;
+  return *n * *t;
+}
+
+}  // namespace
+
+KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
+  KeisanOutputs out;
+  out.LabelinfoVisible = false;
+
+  state.ATU1 = LeadingNumber(in.Textatu1);
+  state.ATU2 = LeadingNumber(in.Textatu2);
+  state.ATU3 = LeadingNumber(in.Textatu3);
+  state.ATU = (*state.ATU1 + *state.ATU2) + *state.ATU3;
+  out.Textatumit = NumberText(state.ATU);
+
+  const auto flatTotal = Product(in.Textwkazu, in.Text平W厚);
+  const auto springTotal = Product(in.Textskazu, in.TextSW厚);
+  out.Label平W厚計 = NumberText(flatTotal);
+  out.LabelSW厚計 = NumberText(springTotal);
+
+  // The combined total adds the two totals as shown, each read back from its text; with either
+  // total missing there is nothing sensible to add.
+  if (!out.Label平W厚計.empty() && !out.LabelSW厚計.empty()) {
+    out.Label平SW厚計 =
+        NumberText(LeadingNumber(out.Label平W厚計) + LeadingNumber(out.LabelSW厚計));
+  }
+
+  // The grip length reads the plate total back from its text and recomputes both washer totals.
+  const auto shownThickness = StrictNumber(out.Textatumit);
+  if (shownThickness && flatTotal && springTotal) {
+    state.ATUBOLT1 = *shownThickness + (*flatTotal + *springTotal);
+  } else {
+    state.ATUBOLT1.reset();
+  }
+  out.Textboltl1 = NumberText(state.ATUBOLT1);
+
+  // Until the size list has reported anything there is no size to measure from.
+  if (in.Textcb.empty()) return out;
+
+  const double P = Value(state.NPICH);
+  const double NATU = Value(state.NATU);
+  const double HNATU = Value(state.HNATU);
+  const double CNATU = Value(state.CNATU);
+  const double Boltd = Value(state.Boltd);
+  const auto withL1 = [&](auto formula) -> std::string {
+    return state.ATUBOLT1 ? NumberText(formula(*state.ATUBOLT1)) : std::string();
+  };
+
+  switch (state.NATTO.value_or(0)) {
+    case kHexNut:
+      out.Textboltl3 = NumberText(3 * P + NATU);
+      out.Labelminlh = withL1([&](double L1) { return 3 * P + (NATU + L1); });
+      out.Labelmaxlh = withL1([&](double L1) { return 10 * P + (2 * Boltd + (NATU + L1)); });
+      out.Textboltl2 = NumberText(NATU);
+      break;
+    case kCapNut:
+      out.Textboltl3 = NumberText(HNATU);
+      out.Labelminlh = withL1([&](double L1) { return 3 * P + L1; });
+      out.Labelmaxlh = withL1([&](double L1) { return HNATU + L1; });
+      out.Textboltl2 = NumberText(NATU);
+      break;
+    case kCutAnchor:
+      if (CNATU == -1) {
+        out.LabelinfoVisible = true;
+        out.LabelinfoCaption = std::string(kNoAnchorMessage);
+        out.Textboltl2 = std::string();
+        out.Textboltl3 = std::string();
+        break;
+      }
+      out.Textboltl3 = NumberText(10 * P + CNATU);
+      out.Labelminlh = withL1([&](double L1) { return 6 * P + L1; });
+      out.Labelmaxlh = withL1([&](double L1) { return 10 * P + (CNATU + L1); });
+      out.Textboltl2 = NumberText(CNATU);
+      out.LabelinfoCaption = std::string();
+      break;
+    default:
+      // No kind chosen yet: nothing kind-dependent to show.
+      break;
+  }
+  return out;
+}
+
+}  // namespace calc

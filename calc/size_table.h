@@ -1,0 +1,47 @@
+#pragma once
+
+// The nine metric coarse sizes the program knows, and loading one of them into the state.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "calculation_state.h"
+
+namespace calc {
+
+struct SizeRow {
+  std::string_view text;  // the entry shown in the size list
+  double Boltd;
+  double NPICH;
+  double HATU;
+  double SATU;
+  double NATU;
+  double HNATU;
+  double CNATU;  // -1: no cut anchor exists for this size
+};
+
+// List position equals the index of the row.
+inline constexpr std::array<SizeRow, 9> kSizeTable{{
+    {"M4", 4, 0.7, 0.8, 1, 3.2, 5, -1},
+    {"M5", 5, 0.8, 1, 1.3, 4, 6, -1},
+    {"M6", 6, 1, 1.6, 1.5, 5, 8, 9},
+    {"M8", 8, 1.25, 1.6, 2, 6.5, 11, 12},
+    {"M10", 10, 1.5, 2, 2.5, 8, 13.5, 14},
+    {"M12", 12, 1.75, 2.5, 3, 10, 15, 20},
+    {"M16", 16, 2, 3, 4, 13, 20, 24},
+    {"M20", 20, 2.5, 3, 5.1, 16, 24.5, 31},
+    {"M24", 24, 3, 4, 5.9, 19, 30, 55},
+}};
+
+// The row whose index text is exactly "0" .. "8"; anything else names no row.
+std::optional<SizeRow> SizeRowForIndexText(std::string_view indexText);
+
+// The row whose size text is given ("M12"); for the command line.
+std::optional<SizeRow> SizeRowForSizeText(std::string_view sizeText);
+
+// Loads the row named by the size index text into the seven size members, all together.
+// Text that names no row (empty, "-1", anything else) changes nothing. Returns whether it loaded.
+bool SUNPOU(std::string_view indexText, CalculationState& state);
+
+}  // namespace calc
