@@ -148,44 +148,17 @@ std::optional<double> StrictNumber(std::string_view text) {
 
 namespace {
 
-// The value rounded to 15 significant digits: the digits without trailing zeros, and the
-// decimal exponent of the first one.
-struct Rounded {
-  std::string digits;
-  int exponent = 0;
-};
-
-Rounded RoundTo15Digits(double magnitude) {
-  char buffer[64];
+// printf's %.15G: 15 significant digits, trailing zeros dropped, the exponent form exactly for
+// exponents of 15 and more or below -4. to_chars does it without the C locale's decimal comma.
+std::string GeneralForm(double value, std::optional<int> precision) {
+  char buffer[40];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const auto e = text.find('e');
-  Rounded rounded;
-  for (const char c : text.substr(0, e)) {
-    if (c != '.') rounded.digits += c;
-  }
-  rounded.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-  while (rounded.digits.size() > 1 && rounded.digits.back() == '0') rounded.digits.pop_back();
-  return rounded;
-}
-
-std::string ExponentForm(const Rounded& r) {
-  std::string text(1, r.digits[0]);
-  if (r.digits.size() > 1) text += '.' + r.digits.substr(1);
-  text += r.exponent < 0 ? "E-" : "E+";
-  const std::string exponent = std::to_string(std::abs(r.exponent));
-  if (exponent.size() < 2) text += '0';
-  return text + exponent;
-}
-
-std::string PlainForm(const Rounded& r) {
-  if (r.exponent < 0)
-    return "0." + std::string(static_cast<std::size_t>(-r.exponent - 1), '0') + r.digits;
-  const auto integerDigits = static_cast<std::size_t>(r.exponent) + 1;
-  if (r.digits.size() <= integerDigits)
-    return r.digits + std::string(integerDigits - r.digits.size(), '0');
-  return r.digits.substr(0, integerDigits) + '.' + r.digits.substr(integerDigits);
+      precision ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                                *precision)
+                : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+  std::string text(buffer, result.ptr);
+  if (const auto e = text.find('e'); e != std::string::npos) text[e] = 'E';
+  return text;
 }
 
 }  // namespace
@@ -193,20 +166,13 @@ std::string PlainForm(const Rounded& r) {
 std::string NumberText(double value) {
   if (!std::isfinite(value)) return {};
   if (value == 0.0) return "0";  // also -0, which would otherwise show as "-0"
-  const Rounded rounded = RoundTo15Digits(std::fabs(value));
-  std::string text = (rounded.exponent >= 15 || rounded.exponent < -4) ? ExponentForm(rounded)
-                                                                       : PlainForm(rounded);
+  std::string text = GeneralForm(value, 15);
   // Just below the largest double, 15 digits round up past it; keep every digit there so the
   // text still reads back as a number.
-  if (rounded.exponent >= 308 && !std::isfinite(LeadingNumber(text))) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific);
-    text.assign(buffer, result.ptr);
-    const auto e = text.find('e');
-    text = text.substr(0, e) + "E+" + text.substr(e + 2);
+  if (std::fabs(value) > 1e308 && !std::isfinite(LeadingNumber(text))) {
+    text = GeneralForm(value, std::nullopt);
   }
-  return value < 0 ? "-" + text : text;
+  return text;
 }
 
 std::string NumberText(const std::optional<double>& value) {

@@ -54,6 +54,8 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   // Until the size list has reported anything there is no size to measure from.
   if (in.Textcb.empty()) return out;
 
+  // A cell that is a single member shows it as it is (empty while unset); inside a sum an unset
+  // member counts as 0.
   const double P = Value(state.NPICH);
   const double NATU = Value(state.NATU);
   const double HNATU = Value(state.HNATU);
@@ -68,13 +70,13 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
       out.Textboltl3 = NumberText(3 * P + NATU);
       out.Labelminlh = withL1([&](double L1) { return 3 * P + (NATU + L1); });
       out.Labelmaxlh = withL1([&](double L1) { return 10 * P + (2 * Boltd + (NATU + L1)); });
-      out.Textboltl2 = NumberText(NATU);
+      out.Textboltl2 = NumberText(state.NATU);
       break;
     case kCapNut:
-      out.Textboltl3 = NumberText(HNATU);
+      out.Textboltl3 = NumberText(state.HNATU);
       out.Labelminlh = withL1([&](double L1) { return 3 * P + L1; });
       out.Labelmaxlh = withL1([&](double L1) { return HNATU + L1; });
-      out.Textboltl2 = NumberText(NATU);
+      out.Textboltl2 = NumberText(state.NATU);
       break;
     case kCutAnchor:
       if (CNATU == -1) {
@@ -87,7 +89,7 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
       out.Textboltl3 = NumberText(10 * P + CNATU);
       out.Labelminlh = withL1([&](double L1) { return 6 * P + L1; });
       out.Labelmaxlh = withL1([&](double L1) { return 10 * P + (CNATU + L1); });
-      out.Textboltl2 = NumberText(CNATU);
+      out.Textboltl2 = NumberText(state.CNATU);
       out.LabelinfoCaption = std::string();
       break;
     default:

@@ -1,0 +1,281 @@
+#include "calc/keisan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/conversions.h"
+#include "calc/size_table.h"
+
+namespace {
+
+// The input fields of the window, as texts, with the start-up values.
+struct Fields {
+  std::string Textatu1, Textatu2, Textatu3;
+  std::string Textwkazu = "2", Text平W厚 = "0", Textskazu = "1", TextSW厚 = "0";
+  std::string Textcb;
+
+  calc::KeisanInputs Inputs() const {
+    return {Textatu1, Textatu2, Textatu3, Textwkazu, Text平W厚, Textskazu, TextSW厚, Textcb};
+  }
+};
+
+// A joint as the window sets it up: a size picked, its washer thicknesses, a kind.
+struct JointCase {
+  const char* name;
+  const char* sizeIndex;
+  std::int16_t kind;
+  const char* plate1;
+  const char* plate2;
+  const char* flatCount;
+  // expected texts
+  const char* total;
+  const char* flatTotal;
+  const char* springTotal;
+  const char* washerTotal;
+  const char* l1;
+  const char* l3;
+  const char* min;
+  const char* max;
+  const char* l2;
+  friend void PrintTo(const JointCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WorkedJoints : public testing::TestWithParam<JointCase> {};
+
+TEST_P(WorkedJoints, ShowEveryResult) {
+  const JointCase& c = GetParam();
+  calc::CalculationState state;
+  state.NATTO = c.kind;
+  ASSERT_TRUE(calc::SUNPOU(c.sizeIndex, state));
+  Fields fields;
+  fields.Textcb = c.sizeIndex;
+  fields.Textatu1 = c.plate1;
+  fields.Textatu2 = c.plate2;
+  fields.Textwkazu = c.flatCount;
+  fields.Text平W厚 = calc::NumberText(state.HATU);
+  fields.TextSW厚 = calc::NumberText(state.SATU);
+
+  const calc::KeisanOutputs out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(out.Textatumit, c.total);
+  EXPECT_EQ(out.Label平W厚計, c.flatTotal);
+  EXPECT_EQ(out.LabelSW厚計, c.springTotal);
+  EXPECT_EQ(out.Label平SW厚計, c.washerTotal);
+  EXPECT_EQ(out.Textboltl1, c.l1);
+  EXPECT_EQ(out.Textboltl3, c.l3);
+  EXPECT_EQ(out.Labelminlh, c.min);
+  EXPECT_EQ(out.Labelmaxlh, c.max);
+  EXPECT_EQ(out.Textboltl2, c.l2);
+  EXPECT_FALSE(out.LabelinfoVisible);
+}
+
+using calc::kCapNut;
+using calc::kCutAnchor;
+using calc::kHexNut;
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, WorkedJoints,
+    testing::Values(JointCase{"M12_hex_nut_plates_10_and_12", "5", kHexNut, "10", "12", "2", "22",
+                              "5", "3", "8", "30", "15.25", "45.25", "81.5", "10"},
+                    JointCase{"M12_cap_nut_plates_10_and_12", "5", kCapNut, "10", "12", "2", "22",
+                              "5", "3", "8", "30", "15", "35.25", "45", "10"},
+                    JointCase{"M12_cut_anchor_plates_10_and_12", "5", kCutAnchor, "10", "12", "1",
+                              "22", "2.5", "3", "5.5", "27.5", "37.5", "38", "65", "20"},
+                    JointCase{"M24_cut_anchor_plate_20", "8", kCutAnchor, "20", "", "1", "20", "4",
+                              "5.9", "9.9", "29.9", "85", "47.9", "114.9", "55"},
+                    JointCase{"M8_cap_nut_plate_6", "3", kCapNut, "6", "", "2", "6", "3.2", "2",
+                              "5.2", "11.2", "11", "14.95", "22.2", "6.5"},
+                    JointCase{"M4_hex_nut_plate_3_2", "0", kHexNut, "3.2", "", "2", "3.2", "1.6",
+                              "1", "2.6", "5.8", "5.3", "11.1", "24", "3.2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Keisan, AtStartShowsZerosAndNoLengths) {
+  calc::CalculationState state;
+  state.NATTO = kHexNut;
+  const auto out = calc::KEISAN(Fields{}.Inputs(), state);
+  EXPECT_EQ(out.Textatumit, "0");
+  EXPECT_EQ(out.Label平W厚計, "0");
+  EXPECT_EQ(out.LabelSW厚計, "0");
+  EXPECT_EQ(out.Label平SW厚計, "0");
+  EXPECT_EQ(out.Textboltl1, "0");
+  EXPECT_EQ(out.Labelminlh, "");
+  EXPECT_EQ(out.Labelmaxlh, "");
+  // No size reported yet: L2 and L3 keep whatever they show.
+  EXPECT_FALSE(out.Textboltl2.has_value());
+  EXPECT_FALSE(out.Textboltl3.has_value());
+  EXPECT_FALSE(out.LabelinfoVisible);
+  EXPECT_EQ(state.ATU, 0);
+  EXPECT_EQ(state.ATUBOLT1, 0);
+}
+
+TEST(Keisan, PlateTextsAreReadLeniently) {
+  calc::CalculationState state;
+  Fields fields;
+  fields.Textatu1 = "12.5mm";
+  fields.Textatu2 = "12.";
+  fields.Textatu3 = "abc";
+  const auto out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(out.Textatumit, "24.5");
+  EXPECT_EQ(state.ATU1, 12.5);
+  EXPECT_EQ(state.ATU2, 12);
+  EXPECT_EQ(state.ATU3, 0);
+}
+
+TEST(Keisan, ThreeSpringWashersShowWithoutRepresentationError) {
+  calc::CalculationState state;
+  Fields fields;
+  fields.Textskazu = "3";
+  fields.TextSW厚 = "1.3";
+  EXPECT_EQ(calc::KEISAN(fields.Inputs(), state).LabelSW厚計, "3.9");
+}
+
+class NoAnchor : public testing::TestWithParam<const char*> {};
+
+TEST_P(NoAnchor, ReportsTheMissingAnchorAndStillShowsTheGrip) {
+  calc::CalculationState state;
+  state.NATTO = kCutAnchor;
+  ASSERT_TRUE(calc::SUNPOU(GetParam(), state));
+  Fields fields;
+  fields.Textcb = GetParam();
+  fields.Textatu1 = "10";
+  fields.Textwkazu = "1";
+  fields.Text平W厚 = calc::NumberText(state.HATU);
+  fields.TextSW厚 = calc::NumberText(state.SATU);
+
+  const auto out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_TRUE(out.LabelinfoVisible);
+  EXPECT_EQ(out.LabelinfoCaption, std::string(calc::kNoAnchorMessage));
+  EXPECT_EQ(out.Textboltl2, "");
+  EXPECT_EQ(out.Textboltl3, "");
+  EXPECT_EQ(out.Labelminlh, "");
+  EXPECT_EQ(out.Labelmaxlh, "");
+  EXPECT_EQ(out.Textatumit, "10");
+  EXPECT_FALSE(out.Textboltl1.empty());
+
+  // Another kind on the same size hides the message again.
+  state.NATTO = kHexNut;
+  const auto hex = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_FALSE(hex.LabelinfoVisible);
+  EXPECT_FALSE(hex.Labelminlh.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NoAnchor, testing::Values("0", "1"));
+
+TEST(Keisan, AnchorWithAThreadClearsTheMessageCaption) {
+  calc::CalculationState state;
+  state.NATTO = kCutAnchor;
+  calc::SUNPOU("2", state);
+  Fields fields;
+  fields.Textcb = "2";
+  const auto out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(out.LabelinfoCaption, "");
+  EXPECT_FALSE(out.LabelinfoVisible);
+}
+
+TEST(Keisan, AnEditedListWithoutALoadedSizeCountsTheSizeAsZero) {
+  calc::CalculationState state;
+  state.NATTO = kHexNut;
+  Fields fields;
+  fields.Textcb = "-1";
+  fields.Textatu1 = "10";
+  const auto out = calc::KEISAN(fields.Inputs(), state);
+  // In a sum the unset size counts as 0; shown on its own it is empty text.
+  EXPECT_EQ(out.Textboltl3, "0");
+  EXPECT_EQ(out.Textboltl2, "");
+  EXPECT_EQ(out.Labelminlh, "10");
+  EXPECT_EQ(out.Labelmaxlh, "10");
+
+  state.NATTO = kCapNut;
+  const auto cap = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(cap.Textboltl3, "");
+  EXPECT_EQ(cap.Labelmaxlh, "10");
+
+  // An unset anchor thread is not the "no anchor" mark.
+  state.NATTO = kCutAnchor;
+  const auto anchor = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_FALSE(anchor.LabelinfoVisible);
+  EXPECT_EQ(anchor.Textboltl3, "0");
+  EXPECT_EQ(anchor.Textboltl2, "");
+}
+
+struct BadWasherCase {
+  const char* name;
+  std::string Fields::*field;
+  const char* text;
+  const char* goodText;  // what the field held before
+  bool flatBroken;       // which of the two totals needs the field
+  friend void PrintTo(const BadWasherCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadWasherField : public testing::TestWithParam<BadWasherCase> {};
+
+TEST_P(BadWasherField, EmptiesOnlyTheResultsThatNeedIt) {
+  const BadWasherCase& c = GetParam();
+  calc::CalculationState state;
+  state.NATTO = kHexNut;
+  calc::SUNPOU("5", state);
+  Fields fields;
+  fields.Textcb = "5";
+  fields.Textatu1 = "10";
+  fields.Textatu2 = "12";
+  fields.Text平W厚 = "2.5";
+  fields.TextSW厚 = "3";
+  fields.*c.field = c.text;
+
+  const auto out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(out.Textatumit, "22");
+  EXPECT_EQ(out.Label平W厚計, c.flatBroken ? "" : "5");
+  EXPECT_EQ(out.LabelSW厚計, c.flatBroken ? "3" : "");
+  EXPECT_EQ(out.Label平SW厚計, "");
+  EXPECT_EQ(out.Textboltl1, "");
+  EXPECT_EQ(out.Labelminlh, "");
+  EXPECT_EQ(out.Labelmaxlh, "");
+  EXPECT_EQ(out.Textboltl3, "15.25");
+  EXPECT_EQ(out.Textboltl2, "10");
+  EXPECT_FALSE(state.ATUBOLT1.has_value());
+
+  // As soon as all four read as numbers again, everything is back.
+  fields.*c.field = c.goodText;
+  const auto again = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(again.Textboltl1, "30");
+  EXPECT_EQ(again.Labelminlh, "45.25");
+  EXPECT_EQ(again.Labelmaxlh, "81.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadWasherField,
+    testing::Values(
+        BadWasherCase{"empty_flat_count", &Fields::Textwkazu, "", "2", true},
+        BadWasherCase{"letters_in_flat_thickness", &Fields::Text平W厚, "2.5mm", "2.5", true},
+        BadWasherCase{"empty_spring_count", &Fields::Textskazu, "", "1", false},
+        BadWasherCase{"full_width_spring_thickness", &Fields::TextSW厚, "３", "3", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Keisan, ValuesBeyondTheDoubleRangeShowEmptyText) {
+  calc::CalculationState state;
+  state.NATTO = kHexNut;
+  calc::SUNPOU("5", state);
+  Fields fields;
+  fields.Textcb = "5";
+  fields.Textatu1 = "1e400";
+  fields.Text平W厚 = "2.5";
+  fields.TextSW厚 = "3";
+  auto out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(out.Textatumit, "");
+  EXPECT_EQ(out.Textboltl1, "");
+  EXPECT_EQ(out.Labelminlh, "");
+  EXPECT_EQ(out.Label平SW厚計, "8");
+
+  // A product that overflows, and infinities that cancel to NaN, show nothing either.
+  fields.Textatu1 = "1e308";
+  fields.Textatu2 = "-1e400";
+  fields.Textwkazu = "1e300";
+  fields.Text平W厚 = "1e300";
+  out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(out.Label平W厚計, "");
+  EXPECT_EQ(out.Label平SW厚計, "");
+  EXPECT_EQ(out.Textboltl1, "");
+  EXPECT_EQ(out.Labelmaxlh, "");
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// Properties of the text conversions on arbitrary input, checked by libFuzzer.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "calc/conversions.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view text) {
+  std::fprintf(stderr, "property broken: %s for text '%.*s'\n", what, static_cast<int>(text.size()),
+               text.data());
+  std::abort();
+}
+
+// NumberText keeps 15 significant digits, so reading it back lands within that precision.
+void CheckReadBack(double x) {
+  const std::string text = calc::NumberText(x);
+  if (!std::isfinite(x)) {
+    if (!text.empty()) Fail("a value that is not finite shows text", text);
+    return;
+  }
+  if (text.empty() || text.size() > 26) Fail("a finite value shows no text or a long one", text);
+  const auto back = calc::StrictNumber(text);
+  if (!back) Fail("NumberText does not read back strictly", text);
+  const double tolerance =
+      std::max(std::fabs(x) * 1e-14, std::numeric_limits<double>::denorm_min() * 2);
+  if (!(std::fabs(*back - x) <= tolerance)) Fail("NumberText reads back as another value", text);
+  if (calc::LeadingNumber(text) != *back) Fail("the two readers disagree on NumberText", text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+  const double lenient = calc::LeadingNumber(text);
+  if (std::isnan(lenient)) Fail("LeadingNumber gave NaN", text);
+
+  const auto strict = calc::StrictNumber(text);
+  if (strict) {
+    if (std::isnan(*strict)) Fail("StrictNumber gave NaN", text);
+    // Wherever the whole text is a plain number, the lenient reader reads the same number.
+    if (lenient != *strict) Fail("LeadingNumber disagrees with StrictNumber", text);
+  }
+
+  CheckReadBack(lenient);
+  if (size >= sizeof(double)) {
+    double x = 0;
+    std::memcpy(&x, data, sizeof x);
+    CheckReadBack(x);
+  }
+  return 0;
+}
