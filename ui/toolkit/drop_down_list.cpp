@@ -1,0 +1,45 @@
+#include "drop_down_list.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+
+namespace toolkit {
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    m_listIndex = index;
+    emit picked();
+  });
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    m_listIndex = -1;
+    emit edited();
+  });
+}
+
+void DropDownList::AddItem(const QString& entry) {
+  const QString kept = lineEdit()->text();
+  const int before = currentIndex();
+  addItem(entry);
+  // QComboBox makes the first entry of an empty list current and shows its text; the list must
+  // still show no selection and its own text.
+  if (currentIndex() != before) setCurrentIndex(before);
+  if (lineEdit()->text() != kept) lineEdit()->setText(kept);
+}
+
+void DropDownList::setText(const QString& text) {
+  lineEdit()->setText(text);
+}
+
+void DropDownList::setBackColour(ColourValue colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, ToQColor(colour, QApplication::palette(this)));
+  setPalette(p);
+  lineEdit()->setPalette(p);
+  view()->setPalette(p);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,43 @@
+#include "picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+Picture::Picture(const QString& resource, QWidget* parent)
+    : QWidget(parent), m_resource(resource), m_renderer(resource) {
+  setFocusPolicy(Qt::NoFocus);
+  if (!m_renderer.isValid()) qWarning("picture %s is missing", qUtf8Printable(resource));
+}
+
+QSize Picture::pictureSize() const {
+  return m_renderer.isValid() ? m_renderer.defaultSize() : QSize();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+  if (!m_renderer.isValid()) return;
+  const qreal ratio = devicePixelRatioF();
+  const QSize size = m_renderer.defaultSize();
+  if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio) {
+    m_cache = QPixmap(size * ratio);
+    m_cache.setDevicePixelRatio(ratio);
+    m_cache.fill(Qt::transparent);
+    QPainter cachePainter(&m_cache);
+    m_renderer.render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, m_cache);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event) {
+  m_click.press(*event);
+  QWidget::mousePressEvent(event);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+  QWidget::mouseReleaseEvent(event);
+  if (m_click.release(*event, rect())) emit clicked();
+}
+
+}  // namespace toolkit

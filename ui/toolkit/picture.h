@@ -1,0 +1,43 @@
+#pragma once
+
+// A picture shown unscaled from the top-left corner of its box, one picture pixel per logical
+// pixel. The pictures are SVG drawn at their pixel size; rendering at the device pixel ratio keeps
+// them sharp on high-dpi screens. A click anywhere on the box counts, background included.
+
+#include <QPixmap>
+#include <QString>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include "click_tracker.h"
+
+namespace toolkit {
+
+class Picture : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Picture(const QString& resource, QWidget* parent = nullptr);
+
+  QString resource() const { return m_resource; }
+  // Whether the resource was found; without it the box stays empty at its layout size.
+  bool hasPicture() const { return m_renderer.isValid(); }
+  // The picture's own size in pixels, or an empty size without a picture.
+  QSize pictureSize() const;
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QString m_resource;
+  QSvgRenderer m_renderer;
+  QPixmap m_cache;
+  ClickTracker m_click;
+};
+
+}  // namespace toolkit
