@@ -1,0 +1,42 @@
+#pragma once
+
+// One joint, computed the way the window computes it after the user has chosen a size and a
+// fastening kind and typed the plates: the size row fills both washer thickness fields, the kind
+// presets both washer counts, and the calculation then runs on the field texts. Fields the caller
+// gives replace what the window would have put there.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "calculation_state.h"
+#include "keisan.h"
+
+namespace calc {
+
+struct JointInputs {
+  std::size_t sizeIndex = 0;  // row of kSizeTable (the position in the size list); must exist
+  std::int16_t kind = kHexNut;
+  // Plate thickness texts as typed; empty counts as 0, as an empty field does.
+  std::string_view plate1;
+  std::string_view plate2;
+  std::string_view plate3;
+  // Unset: the text the window puts there (the kind's preset count, the row's thickness).
+  std::optional<std::string_view> flatWashers;
+  std::optional<std::string_view> flatWasherThickness;
+  std::optional<std::string_view> springWashers;
+  std::optional<std::string_view> springWasherThickness;
+};
+
+// The washer counts a kind presets: two flat washers under either nut, one under the cut anchor,
+// and always one spring washer.
+struct WasherPresets {
+  std::int16_t flatWashers;
+  std::int16_t springWashers;
+};
+WasherPresets PresetsForKind(std::int16_t kind);
+
+KeisanOutputs ComputeJoint(const JointInputs& inputs);
+
+}  // namespace calc

@@ -1,0 +1,142 @@
+#include "csv_records.h"
+
+#include <csv.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kUnterminatedQuote = "broken quoting: a quote is not closed on its line";
+constexpr std::string_view kStrayQuote = "broken quoting: a quote inside a cell must be doubled";
+constexpr std::string_view kLineTooLong = "line longer than 1 MiB";
+
+// Strict: a stray quote is an error instead of a guess. Every line feed outside quotes is
+// reported, which tells a line that closed its quotes from one that did not.
+constexpr unsigned char kParserOptions = CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL;
+
+class Reader {
+ public:
+  explicit Reader(CsvRecordSink& sink) : sink_(sink) {
+    csv_init(&parser_, kParserOptions);
+    cellBytes_.reserve(256);
+    cellEnds_.reserve(kMaxKeptCells);
+  }
+  ~Reader() { csv_free(&parser_); }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  bool Read(std::istream& in) {
+    std::vector<char> block(1 << 16);
+    while (!stopped_) {
+      in.read(block.data(), static_cast<std::streamsize>(block.size()));
+      const auto got = static_cast<std::size_t>(in.gcount());
+      if (got == 0) break;
+      Feed(std::string_view(block.data(), got));
+    }
+    if (!stopped_) Finish();
+    return !in.bad();
+  }
+
+ private:
+  void Feed(std::string_view data) {
+    while (!data.empty() && !stopped_) {
+      const auto* feed = static_cast<const char*>(std::memchr(data.data(), '\n', data.size()));
+      const std::size_t length =
+          feed ? static_cast<std::size_t>(feed - data.data()) + 1 : data.size();
+      FeedPiece(data.substr(0, length));
+      data.remove_prefix(length);
+      if (feed) EndLine();
+    }
+  }
+
+  // Part of one line, up to and including its line feed.
+  void FeedPiece(std::string_view piece) {
+    if (!problem_.empty()) return;  // the rest of a broken line is skipped
+    if (lineBytes_ + piece.size() > kMaxLineBytes) {
+      problem_ = kLineTooLong;
+      return;
+    }
+    lineBytes_ += piece.size();
+    if (csv_parse(&parser_, piece.data(), piece.size(), OnCell, OnRowEnd, this) < piece.size())
+      problem_ = kStrayQuote;
+  }
+
+  void EndLine() {
+    if (problem_.empty() && !sawLineFeed_) problem_ = kUnterminatedQuote;
+    if (!problem_.empty()) Broken();
+    ++line_;
+    lineBytes_ = 0;
+    sawLineFeed_ = false;
+  }
+
+  void Finish() {
+    // The last line may lack its line feed.
+    if (problem_.empty() && lineBytes_ > 0 && csv_fini(&parser_, OnCell, OnRowEnd, this) != 0)
+      problem_ = kUnterminatedQuote;
+    if (!problem_.empty()) Broken();
+  }
+
+  // Hands on what was read of a broken line, and starts the next line afresh. A parser inside
+  // an open quote refuses to finish, so it is replaced instead.
+  void Broken() {
+    csv_free(&parser_);
+    csv_init(&parser_, kParserOptions);
+    Emit(problem_);
+    problem_ = {};
+  }
+
+  static void OnCell(void* bytes, std::size_t size, void* self) {
+    auto& reader = *static_cast<Reader*>(self);
+    if (reader.cellCount_ < kMaxKeptCells) {
+      reader.cellBytes_.append(static_cast<const char*>(bytes), size);
+      reader.cellEnds_.push_back(reader.cellBytes_.size());
+    }
+    ++reader.cellCount_;
+  }
+
+  static void OnRowEnd(int terminator, void* self) {
+    auto& reader = *static_cast<Reader*>(self);
+    if (terminator == CSV_LF) reader.sawLineFeed_ = true;
+    // A terminator with no cell before it is a blank line or the second half of CR LF.
+    if (reader.cellCount_ > 0) reader.Emit({});
+  }
+
+  void Emit(std::string_view problem) {
+    std::array<std::string_view, kMaxKeptCells> views;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < cellEnds_.size(); ++i) {
+      views[i] = std::string_view(cellBytes_).substr(begin, cellEnds_[i] - begin);
+      begin = cellEnds_[i];
+    }
+    const CsvRecord record{line_, std::span(views.data(), cellEnds_.size()), cellCount_, problem};
+    if (!sink_.Record(record)) stopped_ = true;
+    cellBytes_.clear();
+    cellEnds_.clear();
+    cellCount_ = 0;
+  }
+
+  CsvRecordSink& sink_;
+  csv_parser parser_{};
+  std::string cellBytes_;              // the kept cells of the current record, end to end
+  std::vector<std::size_t> cellEnds_;  // where each kept cell ends in cellBytes_
+  std::size_t cellCount_ = 0;
+  std::size_t line_ = 1;
+  std::size_t lineBytes_ = 0;
+  bool sawLineFeed_ = false;
+  std::string_view problem_;
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink) {
+  Reader reader(sink);
+  return reader.Read(in);
+}
+
+}  // namespace cli

@@ -1,0 +1,35 @@
+#pragma once
+
+// Reads a CSV stream record by record with libcsv, in fixed-size blocks, so memory stays the same
+// whatever the length of the list. Each record carries the line it stands on. A bolt list has
+// no use for line breaks inside quotes, so a quote left open at the end of a line is broken
+// quoting of that line alone, and cannot swallow the rows after it.
+
+#include <cstddef>
+#include <istream>
+#include <span>
+#include <string_view>
+
+namespace cli {
+
+struct CsvRecord {
+  std::size_t line = 0;                     // 1 for the first line
+  std::span<const std::string_view> cells;  // the first kMaxKeptCells cells
+  std::size_t cellCount = 0;                // every cell of the record, kept or not
+  std::string_view problem;                 // why the line could not be read; empty when fine
+};
+
+inline constexpr std::size_t kMaxKeptCells = 16;
+inline constexpr std::size_t kMaxLineBytes = 1 << 20;
+
+class CsvRecordSink {
+ public:
+  virtual ~CsvRecordSink() = default;
+  // Returns false to stop reading.
+  virtual bool Record(const CsvRecord& record) = 0;
+};
+
+// Blank lines carry no record. Returns false when the stream failed before its end.
+bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink);
+
+}  // namespace cli

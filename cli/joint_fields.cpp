@@ -1,0 +1,138 @@
+#include "joint_fields.h"
+
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "calc/calculation_state.h"
+#include "calc/conversions.h"
+#include "calc/size_table.h"
+
+namespace cli {
+namespace {
+
+struct KindEntry {
+  std::string_view name;
+  std::int16_t code;
+};
+constexpr std::array<KindEntry, 3> kKinds{{
+    {"hex", calc::kHexNut},
+    {"cap", calc::kCapNut},
+    {"anchor", calc::kCutAnchor},
+}};
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
+// "m12" is as clear as "M12"; anything else must be a size of the list.
+std::optional<std::size_t> SizeIndex(std::string_view text) {
+  text = Trimmed(text);
+  for (std::size_t index = 0; index < calc::kSizeTable.size(); ++index) {
+    const std::string_view size = calc::kSizeTable[index].text;
+    if (text.size() == size.size() && (text[0] == 'M' || text[0] == 'm') &&
+        text.substr(1) == size.substr(1))
+      return index;
+  }
+  return std::nullopt;
+}
+
+// Returns why the text is refused, or nothing. The calculation reads the accepted text itself,
+// so the check only has to agree with it about what is a number.
+std::optional<std::string> ThicknessProblem(std::string_view text) {
+  const auto value = calc::StrictNumber(text);
+  if (!value) return Quoted(text) + " is not a number";
+  if (!std::isfinite(*value)) return Quoted(text) + " is out of range";
+  if (*value < 0) return Quoted(text) + " is negative; a thickness is 0 or more";
+  return std::nullopt;
+}
+
+std::optional<std::string> CountProblem(std::string_view text) {
+  const auto value = calc::StrictNumber(text);
+  if (!value) return Quoted(text) + " is not a number";
+  if (!std::isfinite(*value) || *value < 0 || std::floor(*value) != *value)
+    return Quoted(text) + " is not a whole number of 0 or more";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int16_t> KindCode(std::string_view name) {
+  name = Trimmed(name);
+  for (const KindEntry& kind : kKinds) {
+    if (kind.name == name) return kind.code;
+  }
+  return std::nullopt;
+}
+
+std::string_view KindName(std::int16_t code) {
+  for (const KindEntry& kind : kKinds) {
+    if (kind.code == code) return kind.name;
+  }
+  return {};
+}
+
+JointReading ReadJoint(const JointTexts& texts) {
+  JointReading reading;
+  const auto text = [&](Field field) { return texts[static_cast<std::size_t>(field)]; };
+  const auto refuse = [&](Field field, std::string reason) {
+    reading.error = FieldError{field, std::move(reason)};
+    return reading;
+  };
+
+  const auto size = text(Field::kSize);
+  if (!size) return refuse(Field::kSize, "missing; give M4, M5, M6, M8, M10, M12, M16, M20 or M24");
+  const auto sizeIndex = SizeIndex(*size);
+  if (!sizeIndex) {
+    return refuse(Field::kSize,
+                  Quoted(*size) + " is not a size; give M4, M5, M6, M8, M10, M12, M16, M20 or M24");
+  }
+  reading.inputs.sizeIndex = *sizeIndex;
+
+  if (const auto kind = text(Field::kKind)) {
+    const auto code = KindCode(*kind);
+    if (!code)
+      return refuse(Field::kKind, Quoted(*kind) + " is not a kind; give hex, cap or anchor");
+    reading.inputs.kind = *code;
+  }
+
+  const std::array<std::pair<Field, std::string_view*>, 3> plates{{
+      {Field::kPlate1, &reading.inputs.plate1},
+      {Field::kPlate2, &reading.inputs.plate2},
+      {Field::kPlate3, &reading.inputs.plate3},
+  }};
+  for (const auto& [field, target] : plates) {
+    if (const auto plate = text(field)) {
+      if (auto problem = ThicknessProblem(*plate)) return refuse(field, std::move(*problem));
+      *target = *plate;
+    }
+  }
+
+  const std::array<std::tuple<Field, bool, std::optional<std::string_view>*>, 4> washers{{
+      {Field::kFlatWashers, true, &reading.inputs.flatWashers},
+      {Field::kFlatWasherThickness, false, &reading.inputs.flatWasherThickness},
+      {Field::kSpringWashers, true, &reading.inputs.springWashers},
+      {Field::kSpringWasherThickness, false, &reading.inputs.springWasherThickness},
+  }};
+  for (const auto& [field, isCount, target] : washers) {
+    if (const auto washer = text(field)) {
+      auto problem = isCount ? CountProblem(*washer) : ThicknessProblem(*washer);
+      if (problem) return refuse(field, std::move(*problem));
+      *target = *washer;
+    }
+  }
+  return reading;
+}
+
+}  // namespace cli

@@ -1,0 +1,52 @@
+#pragma once
+
+// The nine inputs of one joint as texts, checked before the calculation sees them. The window
+// takes whatever is typed; a script or a bolt list deserves a clear refusal instead, so a plate
+// that does not read, a negative thickness or a count of 1.5 is named here. The command-line
+// options and the bolt list columns share these checks and differ only in the field names.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/joint.h"
+
+namespace cli {
+
+enum class Field : std::size_t {
+  kSize,
+  kKind,
+  kPlate1,
+  kPlate2,
+  kPlate3,
+  kFlatWashers,
+  kFlatWasherThickness,
+  kSpringWashers,
+  kSpringWasherThickness,
+};
+inline constexpr std::size_t kFieldCount = 9;
+
+// Unset texts take the window's defaults: hex nut, no plate, the kind's washer counts and the
+// size's washer thicknesses. The size has no default.
+using JointTexts = std::array<std::optional<std::string_view>, kFieldCount>;
+
+struct FieldError {
+  Field field;
+  std::string reason;  // "'abc' is not a number"
+};
+
+struct JointReading {
+  calc::JointInputs inputs;  // views into the texts that were read
+  std::optional<FieldError> error;
+};
+
+// Checks the fields in column order and stops at the first one refused.
+JointReading ReadJoint(const JointTexts& texts);
+
+std::optional<std::int16_t> KindCode(std::string_view name);  // "hex", "cap", "anchor"
+std::string_view KindName(std::int16_t code);
+
+}  // namespace cli

@@ -1,0 +1,16 @@
+#pragma once
+
+// The report of one joint on standard output: the window's captions with their values, or one
+// JSON object.
+
+#include <string>
+
+#include "calc/joint.h"
+#include "joint_result.h"
+
+namespace cli {
+
+std::string JointText(const calc::JointInputs& inputs, const JointResult& result);
+std::string JointJson(const JointResult& result);
+
+}  // namespace cli

@@ -1,0 +1,31 @@
+#include "joint_result.h"
+
+#include <charconv>
+
+namespace cli {
+
+JointResult ComputeJointResult(const calc::JointInputs& inputs) {
+  JointResult result{calc::ComputeJoint(inputs), std::nullopt};
+  result.stock = calc::StockLengthsFor(result.outputs, inputs.sizeIndex);
+  return result;
+}
+
+std::string_view ShownMessage(const calc::KeisanOutputs& outputs) {
+  if (!outputs.LabelinfoVisible || !outputs.LabelinfoCaption) return {};
+  return *outputs.LabelinfoCaption;
+}
+
+void AppendStockList(std::string& text, const calc::StockLengths& stock,
+                     std::string_view separator) {
+  bool first = true;
+  for (const int length : stock.inRange) {
+    if (!first) text += separator;
+    first = false;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, length).ptr;
+    text.append(digits, end);
+    if (!stock.IsFullyThreaded(length)) text += '*';
+  }
+}
+
+}  // namespace cli

@@ -1,0 +1,31 @@
+#pragma once
+
+// Everything the command line reports for one joint: the window's results and the stock lengths
+// that fit them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/joint.h"
+#include "calc/keisan.h"
+#include "calc/stock_lengths.h"
+
+namespace cli {
+
+struct JointResult {
+  calc::KeisanOutputs outputs;
+  std::optional<calc::StockLengths> stock;  // none while no minimum and maximum are shown
+};
+
+JointResult ComputeJointResult(const calc::JointInputs& inputs);
+
+// The message label's text while it is shown, otherwise empty.
+std::string_view ShownMessage(const calc::KeisanOutputs& outputs);
+
+// "50 55 60 65 70 80*": the lengths in range, a '*' after each one outside the size's usual
+// fully-threaded range (part-threaded or made to order).
+void AppendStockList(std::string& text, const calc::StockLengths& stock,
+                     std::string_view separator);
+
+}  // namespace cli

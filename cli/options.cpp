@@ -1,0 +1,184 @@
+#include "options.h"
+
+#include <CLI/CLI.hpp>
+#include <stdexcept>
+#include <string_view>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kDescription =
+    "boltlen-calc: the bolt length calculation of the window, for one joint or a whole bolt list.\n"
+    "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。";
+
+constexpr std::string_view kFooter =
+    R"(Defaults are those the window sets: the kind's washer counts (hex nut and cap nut
+2 flat washers, cut anchor 1; always 1 spring washer) and the size's washer thicknesses.
+Thicknesses are mm and must read as numbers of 0 or more; counts are whole numbers of 0 or more.
+
+Output: the window's results under its Japanese captions, then the preferred stock lengths
+(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
+the recommended one, the shortest. A '*' marks a length outside the size's usual fully-threaded
+range: part-threaded or made to order. With --format json: one object with total_thickness,
+flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
+message, recommended_length, stock_lengths ([{"length", "fully_threaded"}]) and
+shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
+result the window leaves empty is null. For a size without a cut anchor the message reads
+このサイズのカットアンカーはありません。 and the lengths are left out.
+
+Bolt list (--batch FILE, '-' for standard input): CSV with a header row naming the columns
+size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,
+spring_washer_thickness (any order); an empty cell takes the default above. Output on standard
+output, one row per input row in the same order: line, the nine inputs as given,
+total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length,
+max_length, message, recommended_length, stock_lengths (space-separated, '*' as above),
+shortest_stock_length_above_minimum, error. A row that cannot be used keeps its inputs, gets
+its error and empty results, and a line on standard error with its line number; the other
+rows are still computed. --format json writes a JSON array of the same rows.
+
+Exit status: 0 done; 1 a bolt list row failed, or the output could not be written;
+2 the command line or the bolt list header was refused (one line on standard error,
+nothing on standard output).)";
+
+// Every option, in the order --help lists them. A field of none: not a joint input.
+struct OptionSpec {
+  std::string_view name;
+  std::optional<Field> field;
+  std::string_view help;
+};
+
+constexpr std::array<OptionSpec, 9> kOptionSpecs{{
+    {"--size", Field::kSize, "bolt size, M4 M5 M6 M8 M10 M12 M16 M20 M24 (required for one joint)"},
+    {"--kind", Field::kKind,
+     "hex (六角ナット１種, default), cap (袋ナット３形) or anchor (カットアンカー)"},
+    {"--plate", Field::kPlate1, "thickness of a plate to clamp, mm; up to three times"},
+    {"--flat-washers", Field::kFlatWashers, "number of flat washers (default: 2, cut anchor 1)"},
+    {"--flat-washer-thickness", Field::kFlatWasherThickness,
+     "thickness of one flat washer, mm (default: the size's)"},
+    {"--spring-washers", Field::kSpringWashers, "number of spring washers (default: 1)"},
+    {"--spring-washer-thickness", Field::kSpringWasherThickness,
+     "thickness of one spring washer, mm (default: the size's)"},
+    {"--format", std::nullopt, "text (default) or json"},
+    {"--batch", std::nullopt, "compute every joint of a CSV bolt list; '-' reads standard input"},
+}};
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+}  // namespace
+
+std::string_view OptionName(Field field) {
+  if (field == Field::kPlate2 || field == Field::kPlate3) field = Field::kPlate1;
+  for (const OptionSpec& spec : kOptionSpecs) {
+    if (spec.field == field) return spec.name;
+  }
+  return {};
+}
+
+JointTexts TextsOf(const Options& options) {
+  JointTexts texts;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (options.fields[i]) texts[i] = *options.fields[i];
+  }
+  return texts;
+}
+
+OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
+  CLI::App app{std::string(kDescription), "boltlen-calc"};
+  app.footer(std::string(kFooter));
+  app.allow_extras(true);
+  app.get_formatter()->column_width(34);
+
+  // CLI11 collects every occurrence as text, one value each; the counting and the checks are
+  // ours, so that a repeated option is refused naming both of its values.
+  std::array<std::vector<std::string>, kOptionSpecs.size()> given;
+  for (std::size_t i = 0; i < kOptionSpecs.size(); ++i) {
+    app.add_option(std::string(kOptionSpecs[i].name), given[i], std::string(kOptionSpecs[i].help))
+        ->allow_extra_args(false)
+        ->type_name("");
+  }
+  const auto valuesOf = [&](std::string_view name) -> const std::vector<std::string>& {
+    for (std::size_t i = 0; i < kOptionSpecs.size(); ++i) {
+      if (kOptionSpecs[i].name == name) return given[i];
+    }
+    throw std::logic_error("no option " + std::string(name));
+  };
+
+  OptionsOutcome outcome;
+  const auto refuse = [&](std::string message) {
+    outcome.error = std::move(message);
+    return outcome;
+  };
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    outcome.helpText = app.help();
+    return outcome;
+  } catch (const CLI::ParseError& error) {
+    // Every option takes any text and extras are left to us, so only a missing value gets here;
+    // CLI11 names the option before a colon.
+    const std::string what = error.what();
+    return refuse(what.substr(0, what.find(':')) + ": a value is missing");
+  }
+
+  for (const std::string& extra : app.remaining()) {
+    if (extra.starts_with("-") && extra.size() > 1) {
+      const auto equals = extra.find('=');
+      if (equals != std::string::npos) {
+        return refuse("unknown option " + extra.substr(0, equals) + " (with value " +
+                      Quoted(extra.substr(equals + 1)) + ")");
+      }
+      return refuse("unknown option " + extra);
+    }
+    return refuse("unexpected argument " + Quoted(extra) + "; every value follows its option");
+  }
+
+  Options options;
+  for (const OptionSpec& spec : kOptionSpecs) {
+    const std::vector<std::string>& values = valuesOf(spec.name);
+    if (spec.name == "--plate" || values.empty()) continue;
+    if (values.size() > 1) {
+      return refuse(std::string(spec.name) + ": given twice (" + Quoted(values[0]) + ", then " +
+                    Quoted(values[1]) + ")");
+    }
+    if (spec.field) options.fields[static_cast<std::size_t>(*spec.field)] = values.front();
+  }
+
+  const std::vector<std::string>& plates = valuesOf("--plate");
+  if (plates.size() > 3) {
+    return refuse("--plate: " + Quoted(plates[3]) +
+                  " is a fourth plate; a joint clamps at most three");
+  }
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    options.fields[static_cast<std::size_t>(Field::kPlate1) + i] = plates[i];
+  }
+
+  if (const auto& format = valuesOf("--format"); !format.empty()) {
+    if (format.front() == "text") {
+      options.format = Format::kText;
+    } else if (format.front() == "json") {
+      options.format = Format::kJson;
+    } else {
+      return refuse("--format: " + Quoted(format.front()) + " is not a format; give text or json");
+    }
+  }
+
+  if (const auto& batch = valuesOf("--batch"); !batch.empty()) {
+    options.batch = batch.front();
+    // The bolt list gives every joint's inputs; an option beside it would be silently ignored.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+      if (options.fields[i]) {
+        return refuse(std::string(OptionName(static_cast<Field>(i))) + " " +
+                      Quoted(*options.fields[i]) +
+                      " cannot be combined with --batch; the bolt list gives each joint's values");
+      }
+    }
+  }
+  outcome.options = std::move(options);
+  return outcome;
+}
+
+}  // namespace cli

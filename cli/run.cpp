@@ -1,0 +1,57 @@
+#include "run.h"
+
+#include <fstream>
+
+#include "batch.h"
+#include "joint_fields.h"
+#include "joint_report.h"
+#include "joint_result.h"
+#include "options.h"
+
+namespace cli {
+namespace {
+
+int Refuse(std::ostream& err, std::string_view message) {
+  err << "boltlen-calc: " << message << '\n';
+  return 2;
+}
+
+int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
+                 Format format) {
+  if (path == "-") return RunBatch(in, out, err, format);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return Refuse(err, "--batch: '" + path + "' cannot be opened");
+  return RunBatch(file, out, err, format);
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+  const OptionsOutcome outcome = ParseOptions(args);
+  if (!outcome.helpText.empty()) {
+    out << outcome.helpText;
+    return 0;
+  }
+  if (!outcome.options) return Refuse(err, outcome.error);
+  const Options& options = *outcome.options;
+
+  if (options.batch) return RunBatchFile(*options.batch, in, out, err, options.format);
+
+  const JointTexts texts = TextsOf(options);
+  const JointReading reading = ReadJoint(texts);
+  if (reading.error) {
+    return Refuse(err,
+                  std::string(OptionName(reading.error->field)) + ": " + reading.error->reason);
+  }
+  const JointResult result = ComputeJointResult(reading.inputs);
+  out << (options.format == Format::kJson ? JointJson(result) : JointText(reading.inputs, result));
+  out.flush();
+  if (!out) {
+    err << "boltlen-calc: the output could not be written\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace cli
