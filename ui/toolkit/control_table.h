@@ -46,12 +46,12 @@ constexpr FontSpec Mincho(double points) {
 
 // Colours and the other looks of a row. What is not given keeps the standard look of the kind.
 struct Look {
-  std::optional<ColourValue> text;    // caption or text colour
-  std::optional<ColourValue> back;    // background
-  std::optional<ColourValue> border;  // a rectangle's border colour
-  int borderWidth = 1;                // a rectangle's border, pixels
-  bool transparent = false;           // label without a background of its own
-  bool sunken = false;                // label with a text field's sunken border
+  std::optional<ColourValue> text = {};    // caption or text colour
+  std::optional<ColourValue> back = {};    // background
+  std::optional<ColourValue> border = {};  // a rectangle's border colour
+  int borderWidth = 1;                     // a rectangle's border, pixels
+  bool transparent = false;                // label without a background of its own
+  bool sunken = false;                     // label with a text field's sunken border
   bool hidden = false;
 };
 

@@ -1,0 +1,30 @@
+#include "main_window.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/units.h"
+
+Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
+  setObjectName(QStringLiteral("Form入力1"));
+  setWindowTitle(QStringLiteral("ボルト長さ計算"));
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/main_icon.svg")));
+  // The window's own font, for the controls that have none of their own.
+  setFont(toolkit::MakeFont(toolkit::kGothicFace, 9));
+  // The layout is fixed: resizing shows more background or cuts controls off.
+  resize(toolkit::TwipsToPixels(10905), toolkit::TwipsToPixels(9450));
+
+  buildLayout();
+  bindControls();
+  connectSizeList();
+  connectRecalculation();
+
+  Commandend->setFocus();
+}
+
+Form入力1::~Form入力1() = default;
+
+void Form入力1::Form_Load() {
+  MLIST();
+}

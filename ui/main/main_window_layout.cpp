@@ -1,0 +1,320 @@
+#include <QPushButton>
+#include <QString>
+#include <iterator>
+#include <span>
+#include <string_view>
+
+#include "main_window.h"
+#include "ui/main/colours.h"
+#include "ui/toolkit/control_table.h"
+#include "ui/toolkit/drop_down_list.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/line_shape.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/rectangle_shape.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/text_field.h"
+
+using namespace colours;
+using toolkit::Align;
+using toolkit::ControlRow;
+using toolkit::Gothic;
+using toolkit::GothicBold;
+using toolkit::Kind;
+using toolkit::kWindowFont;
+using toolkit::LineRow;
+
+namespace {
+
+// Boxes are Left, Top, Width, Height in twips from the top-left corner of the client area.
+
+// clang-format off
+// Title band, at the top of the window.
+constexpr ControlRow kTitleBand[] = {
+    {"Label5", Kind::Label, "もふらん くん", 60, 60, 1575, 315, Gothic(11.25), {.text = kBlack}, Align::Centre},
+    {"LabelT1", Kind::Label, "簡単", 2220, 240, 975, 315, Gothic(14.25), {.text = kBlack}, Align::Centre},
+    {"LabelTitl", Kind::Label, "ボルト 長さ 設計", 3060, 120, 3375, 495, Gothic(21.75), {.text = kBlack}, Align::Centre},
+    {"LabelT2", Kind::Label, "プログラム", 6420, 240, 1395, 315, Gothic(14.25), {.text = kBlack}, Align::Centre},
+    {"Label6", Kind::Label, "（ぱぴとろ）", 8280, 360, 1215, 255, kWindowFont, {.text = kBlack}, Align::Centre},
+    {"LabelVer", Kind::Label, "Ver  2.01.1", 9240, 60, 1575, 255, kWindowFont, {.text = kBlack}, Align::Centre},
+};
+
+// Nut kind selection, top left. The caption labels overlap the top 135 twips of their drawings;
+// Shapenatto marks the chosen drawing and is moved when the kind changes.
+constexpr ControlRow kNutKindSelection[] = {
+    {"Labelナット選択", Kind::Label, "ナット種類を選択　（図をクリック）", 180, 720, 8235, 375, GothicBold(15.75), {.text = kBlack, .back = kLavender}, Align::Centre},
+    {"LabelNut1", Kind::Label, "六角ナット１種", 540, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kLightPink}, Align::Centre},
+    {"LabelHukuro", Kind::Label, "袋ナット３形", 3300, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow}, Align::Centre},
+    {"LabelCut", Kind::Label, "カットアンカー", 6060, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow}, Align::Centre},
+    {"Imageナット", Kind::Picture, ":/pictures/hex_nut.svg", 180, 1260, 2475, 3645, kWindowFont, {}},
+    {"Image袋ナット", Kind::Picture, ":/pictures/cap_nut.svg", 2880, 1260, 2475, 3645, kWindowFont, {}},
+    {"Imagecutanchor", Kind::Picture, ":/pictures/cut_anchor.svg", 5580, 1260, 2820, 3645, kWindowFont, {}},
+    {"Shapenatto", Kind::Rectangle, "", 660, 1260, 2475, 3615, kWindowFont, {.border = kDarkRed, .borderWidth = 5}},
+};
+
+// Thickness inputs, middle left, inside Shape3.
+constexpr ControlRow kThicknessInputs[] = {
+    {"Label1", Kind::Label, "締める厚さ 1 (mm)", 3000, 5160, 1815, 255, Gothic(9.75), {.text = kNavy}, Align::Left},
+    {"Textatu1", Kind::TextField, "", 2880, 5400, 1695, 495, GothicBold(15.75), {.back = kLightYellow}, Align::Right},
+    {"Label2", Kind::Label, "締める厚さ 2 (mm)", 3000, 6240, 1695, 255, kWindowFont, {.text = kNavy}, Align::Left},
+    {"Textatu2", Kind::TextField, "", 2880, 6480, 1695, 495, GothicBold(15.75), {.back = kMenuColour}, Align::Right},
+    {"Label3", Kind::Label, "締める厚さ 3(mm)", 3000, 7440, 1695, 255, kWindowFont, {.text = kNavy}, Align::Left},
+    {"Textatu3", Kind::TextField, "", 2880, 7680, 1695, 495, GothicBold(15.75), {.back = kMenuColour}, Align::Right},
+    {"ImageAtumi", Kind::Picture, ":/pictures/thickness.svg", 4740, 6780, 1890, 1530, kWindowFont, {}},
+    {"Labelatumit", Kind::Label, "締める厚さ計", 6840, 7440, 1395, 375, Gothic(11.25), {.text = kNavy, .transparent = true}, Align::Centre},
+    {"Textatumit", Kind::TextField, "0", 6720, 7740, 1515, 495, GothicBold(15.75), {.back = kPaleYellow}, Align::Centre},
+};
+
+// On-screen keypad, middle, inside Shape3: the display with BS and C; the transfer key and 1 to 5;
+// a double-width 0, then 6 to 9 and the point.
+constexpr ControlRow kKeypad[] = {
+    {"Readout", Kind::Label, "0.", 4920, 5340, 2400, 375, GothicBold(12), {.text = kBlack, .back = kYellow, .sunken = true}, Align::Right},
+    {"Bs", Kind::Button, "BS", 7320, 5340, 480, 360, kWindowFont, {}},
+    {"Cancel", Kind::Button, "C", 7800, 5340, 480, 360, kWindowFont, {}},
+    {"Command入力", Kind::Button, "←入力", 4920, 5700, 975, 495, GothicBold(11.25), {}},
+    {"Number(1)", Kind::Button, "1", 5880, 5700, 480, 480, Gothic(12), {}},
+    {"Number(2)", Kind::Button, "2", 6360, 5700, 480, 480, Gothic(12), {}},
+    {"Number(3)", Kind::Button, "3", 6840, 5700, 480, 480, Gothic(12), {}},
+    {"Number(4)", Kind::Button, "4", 7320, 5700, 480, 480, Gothic(12), {}},
+    {"Number(5)", Kind::Button, "5", 7800, 5700, 480, 480, Gothic(12), {}},
+    {"Number(0)", Kind::Button, "0", 4920, 6180, 960, 480, Gothic(12), {}},
+    {"Number(6)", Kind::Button, "6", 5880, 6180, 480, 480, Gothic(12), {}},
+    {"Number(7)", Kind::Button, "7", 6360, 6180, 480, 480, Gothic(12), {}},
+    {"Number(8)", Kind::Button, "8", 6840, 6180, 480, 480, Gothic(12), {}},
+    {"Number(9)", Kind::Button, "9", 7320, 6180, 480, 480, Gothic(12), {}},
+    {"Decimal", Kind::Button, "．", 7800, 6180, 480, 480, GothicBold(14.25), {}},
+};
+
+// Bolt size and washers, right column, inside Shape1.
+constexpr ControlRow kSizeAndWashers[] = {
+    {"Labelkaju", Kind::Label, "ボルトサイズ", 8520, 840, 1815, 375, GothicBold(14.25), {.text = kNavy, .transparent = true}, Align::Left},
+    {"Labelピッチ", Kind::Label, "ピッチ並目", 10140, 780, 675, 495, Gothic(11.25), {.text = kWhite, .back = kTeal}, Align::Centre},
+    {"Combom", Kind::DropDownList, "input  M", 8520, 1260, 1575, 405, Gothic(14.25), {.back = kPink}},
+    {"Textピッチ", Kind::TextField, "", 10080, 1260, 675, 375, Gothic(12), {}, Align::Centre},
+    {"Labelinfo", Kind::Label, "", 8520, 1800, 2295, 1035, Gothic(14.25), {.back = kPeach, .sunken = true, .hidden = true}, Align::Left},
+    {"Labelkajumo", Kind::Label, "平W 枚数", 8520, 2880, 1095, 495, Gothic(11.25), {.text = kWhite, .back = kBlue}, Align::Left},
+    {"Labelkajumage", Kind::Label, "スプリング W 枚数", 9600, 2880, 1155, 495, Gothic(11.25), {.text = kWhite, .back = kBlue}, Align::Left},
+    {"Textwkazu", Kind::TextField, "0", 8520, 3360, 1095, 450, GothicBold(14.25), {.back = kLightYellow}, Align::Centre},
+    {"Textskazu", Kind::TextField, "0", 9600, 3360, 1155, 450, GothicBold(14.25), {.back = kLightYellow}, Align::Centre},
+    {"Label平W厚", Kind::Label, "平W厚/枚  mm", 8520, 3840, 1095, 435, Gothic(11.25), {.back = kGreen}, Align::Centre},
+    {"LabelSW厚", Kind::Label, "SW厚/枚  mm", 9600, 3840, 1155, 435, Gothic(11.25), {.back = kBrightGreen}, Align::Centre},
+    {"Text平W厚", Kind::TextField, "0", 8520, 4260, 1095, 435, Gothic(14.25), {.back = kLightYellow}, Align::Centre},
+    {"TextSW厚", Kind::TextField, "0", 9600, 4260, 1155, 435, Gothic(14.25), {.back = kLightYellow}, Align::Centre},
+    {"Label平W厚計", Kind::Label, "平W厚合計  mm", 8520, 4740, 1095, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
+    {"LabelSW厚計", Kind::Label, "SW厚合計  mm", 9660, 4740, 1095, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
+    {"Label平SW厚計", Kind::Label, "平＋SW厚合計  mm", 8880, 5640, 1455, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
+    {"Labelboltl1", Kind::Label, "L1 (mm)", 8880, 6780, 1455, 315, Gothic(12), {.back = kLightYellow}, Align::Centre},
+    {"Textboltl1", Kind::TextField, "", 8820, 7080, 1575, 495, Gothic(15.75), {}, Align::Centre},
+};
+
+// Bolt length results, left and bottom.
+constexpr ControlRow kResults[] = {
+    {"Labeltype", Kind::Label, "", 240, 5280, 2475, 975, GothicBold(18), {.back = kPink}, Align::Centre},
+    {"Label4", Kind::Label, "ボルトの長さ", 240, 6600, 2475, 375, GothicBold(15.75), {}, Align::Centre},
+    {"Labeljmage", Kind::Label, "最小長さ", 360, 7140, 1095, 315, GothicBold(12), {.text = kBlack, .transparent = true}, Align::Left},
+    {"Labeljtawami", Kind::Label, "最大長さ", 1740, 7140, 1095, 375, GothicBold(12), {.text = kBlack, .transparent = true}, Align::Left},
+    {"Labelminlh", Kind::Label, "", 240, 7560, 1095, 615, Gothic(14.25), {.back = kLightOrange, .sunken = true}, Align::Centre},
+    {"Label面積", Kind::Label, "～", 1260, 7680, 615, 375, GothicBold(20.25), {.transparent = true}, Align::Left},
+    {"Labelmaxlh", Kind::Label, "", 1620, 7560, 1095, 615, Gothic(14.25), {.back = kLightOrange, .sunken = true}, Align::Centre},
+    {"Labelsaishou", Kind::Label, "最小長さ：", 300, 8580, 4515, 255, Gothic(11.25), {}, Align::Left},
+    {"Labelsaidai", Kind::Label, "最大長さ：", 300, 9000, 4575, 255, Gothic(11.25), {}, Align::Left},
+    {"Labelboltl3", Kind::Label, "L3 (mm)", 5100, 8460, 1275, 495, Gothic(12), {.back = kLightYellow}, Align::Centre},
+    {"Textboltl3", Kind::TextField, "", 5100, 8940, 1275, 375, Gothic(12), {}, Align::Centre},
+    {"Labelboltl2", Kind::Label, "  L2 (mm)  ネジ部", 6480, 8460, 1155, 495, Gothic(12), {.back = kLightYellow}, Align::Centre},
+    {"Textboltl2", Kind::TextField, "", 6420, 8940, 1215, 375, Gothic(12), {}, Align::Centre},
+};
+
+// Buttons, bottom right.
+constexpr ControlRow kButtons[] = {
+    {"CmdPrin", Kind::Button, "印刷", 7800, 8880, 975, 495, kWindowFont, {}},
+    {"Commandend", Kind::Button, "おわり", 8820, 8880, 1815, 495, Gothic(12), {}},
+};
+
+// Frames: 2-pixel outlines in the standard text colour with a transparent inside.
+constexpr ControlRow kFrames[] = {
+    {"Shape1", Kind::Rectangle, "", 8460, 720, 2415, 7695, kWindowFont, {.borderWidth = 2}},
+    {"Shape2", Kind::Rectangle, "", 6660, 7320, 1695, 975, kWindowFont, {.borderWidth = 2}},
+    {"Shape3", Kind::Rectangle, "", 2760, 5040, 5655, 3375, kWindowFont, {.borderWidth = 2}},
+    {"Shape4", Kind::Rectangle, "", 180, 5040, 2595, 3375, kWindowFont, {.borderWidth = 2}},
+};
+
+// Controls that are not shown. Textcb carries the picked size from Combom to the size table.
+constexpr ControlRow kHiddenControls[] = {
+    {"Textcb", Kind::TextField, "", 3540, 8700, 495, 375, Gothic(11.25), {.back = kLightGreen, .hidden = true}, Align::Left},
+};
+
+// Lines: Line8 rules off the title band; the others, in the right column, link the washer totals
+// and the plate total to L1.
+constexpr LineRow kLines[] = {
+    {"Line8", 60, 600, 10860, 600},
+    {"Line1", 9060, 5280, 9300, 5580},
+    {"Line2", 10260, 5280, 10020, 5580},
+    {"Line3", 9600, 6180, 9600, 6660},
+    {"Line6", 9600, 6660, 9780, 6540},
+    {"Line4", 9600, 7620, 9600, 8040},
+    {"Line7", 9600, 7620, 9420, 7740},
+    {"Line5", 9600, 8040, 8460, 8040},
+};
+// clang-format on
+
+// Labels, pictures, rectangles and lines from front to back. Text fields, buttons and the list
+// lie above all of them.
+constexpr std::string_view kFrontToBack[] = {
+    "Line8",         "Label6",          "Shape1",       "LabelT1",        "LabelT2",
+    "LabelVer",      "Label5",          "LabelTitl",    "Line7",          "Line6",
+    "LabelCut",      "LabelHukuro",     "LabelNut1",    "Line5",          "Line4",
+    "Line3",         "Line2",           "Line1",        "Label平SW厚計",  "LabelSW厚計",
+    "Label平W厚計",  "Labelsaidai",     "Labelsaishou", "Labelboltl3",    "Labelboltl2",
+    "Shapenatto",    "Imageナット",     "ImageAtumi",   "Label4",         "Labeltype",
+    "Label3",        "Shape4",          "Shape3",       "Shape2",         "Labeljmage",
+    "Labelminlh",    "Labelナット選択", "Labelmaxlh",   "Labelinfo",      "Readout",
+    "Image袋ナット", "Labelkaju",       "Labelkajumo",  "Labelkajumage",  "Labelピッチ",
+    "Labeljtawami",  "Labelatumit",     "Label平W厚",   "LabelSW厚",      "Label面積",
+    "Labelboltl1",   "Label2",          "Label1",       "Imagecutanchor",
+};
+
+// The Tab key visits these in this order and wraps from the last to the first. The window opens
+// with the focus on the first, "おわり".
+constexpr std::string_view kTabOrder[] = {
+    "Commandend", "Textboltl1", "TextSW厚",    "Text平W厚",  "Textatumit", "Textピッチ",
+    "Textskazu",  "Textwkazu",  "Command入力", "Number(7)",  "Number(8)",  "Number(9)",
+    "Cancel",     "Number(4)",  "Number(5)",   "Number(6)",  "Number(1)",  "Number(2)",
+    "Number(3)",  "Number(0)",  "Decimal",     "Bs",         "Combom",     "Textatu1",
+    "Textatu2",   "Textatu3",   "Textboltl2",  "Textboltl3", "CmdPrin",
+};
+
+// What screen readers announce for controls whose caption does not say what they are.
+struct AccessibleName {
+  std::string_view name;
+  std::string_view accessible;
+};
+
+constexpr AccessibleName kAccessibleNames[] = {
+    {"Textatu1", "締める厚さ 1 (mm)"},
+    {"Textatu2", "締める厚さ 2 (mm)"},
+    {"Textatu3", "締める厚さ 3 (mm)"},
+    {"Textatumit", "締める厚さ計 (mm)"},
+    {"Readout", "テンキーの表示"},
+    {"Cancel", "テンキーのクリア"},
+    {"Bs", "テンキーの一字消去"},
+    {"Decimal", "小数点"},
+    {"Command入力", "厚さ欄へ入力"},
+    {"Combom", "ボルトサイズ"},
+    {"Textピッチ", "ピッチ並目 (mm)"},
+    {"Labelinfo", "お知らせ"},
+    {"Textwkazu", "平W 枚数"},
+    {"Textskazu", "スプリング W 枚数"},
+    {"Text平W厚", "平W厚/枚 (mm)"},
+    {"TextSW厚", "SW厚/枚 (mm)"},
+    {"Label平W厚計", "平W厚合計 (mm)"},
+    {"LabelSW厚計", "SW厚合計 (mm)"},
+    {"Label平SW厚計", "平＋SW厚合計 (mm)"},
+    {"Textboltl1", "L1 (mm)"},
+    {"Textboltl2", "L2 (mm) ネジ部"},
+    {"Textboltl3", "L3 (mm)"},
+    {"Labelminlh", "最小長さ (mm)"},
+    {"Labelmaxlh", "最大長さ (mm)"},
+    {"Labeltype", "ナット種類"},
+    {"Imageナット", "六角ナット１種の図"},
+    {"Image袋ナット", "袋ナット３形の図"},
+    {"Imagecutanchor", "カットアンカーの図"},
+    {"ImageAtumi", "締める厚さ 1 2 3 の図"},
+};
+
+QWidget* Control(const QWidget* window, std::string_view name) {
+  QWidget* control =
+      window->findChild<QWidget*>(toolkit::FromUtf8(name), Qt::FindDirectChildrenOnly);
+  if (!control) qFatal("the main window has no control %.*s", int(name.size()), name.data());
+  return control;
+}
+
+template <typename T>
+void Bind(const QWidget* window, T*& member, std::string_view name) {
+  member = qobject_cast<T*>(Control(window, name));
+  if (!member) qFatal("control %.*s has another kind", int(name.size()), name.data());
+}
+
+bool IsInput(const QWidget* control) {
+  return qobject_cast<const toolkit::TextField*>(control) ||
+         qobject_cast<const QPushButton*>(control) ||
+         qobject_cast<const toolkit::DropDownList*>(control);
+}
+
+}  // namespace
+
+void Form入力1::buildLayout() {
+  for (const auto& table :
+       {std::span<const ControlRow>(kTitleBand), std::span<const ControlRow>(kNutKindSelection),
+        std::span<const ControlRow>(kThicknessInputs), std::span<const ControlRow>(kKeypad),
+        std::span<const ControlRow>(kSizeAndWashers), std::span<const ControlRow>(kResults),
+        std::span<const ControlRow>(kButtons), std::span<const ControlRow>(kFrames),
+        std::span<const ControlRow>(kHiddenControls)}) {
+    for (const ControlRow& row : table) toolkit::CreateControl(this, row);
+  }
+  for (const LineRow& row : kLines) toolkit::CreateLine(this, row);
+
+  for (auto it = std::rbegin(kFrontToBack); it != std::rend(kFrontToBack); ++it) {
+    Control(this, *it)->raise();
+  }
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (IsInput(control)) control->raise();
+  }
+
+  for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
+    setTabOrder(Control(this, kTabOrder[i - 1]), Control(this, kTabOrder[i]));
+  }
+  // The hidden field only carries the size index; it never takes the focus.
+  Control(this, "Textcb")->setFocusPolicy(Qt::NoFocus);
+
+  for (const AccessibleName& entry : kAccessibleNames) {
+    Control(this, entry.name)->setAccessibleName(toolkit::FromUtf8(entry.accessible));
+  }
+}
+
+#define BIND(member) Bind(this, member, #member)
+
+void Form入力1::bindControls() {
+  BIND(Textatu1);
+  BIND(Textatu2);
+  BIND(Textatu3);
+  BIND(Textatumit);
+  BIND(Textwkazu);
+  BIND(Textskazu);
+  BIND(Text平W厚);
+  BIND(TextSW厚);
+  BIND(Textピッチ);
+  BIND(Textboltl1);
+  BIND(Textboltl2);
+  BIND(Textboltl3);
+  BIND(Textcb);
+  BIND(Combom);
+  BIND(Label平W厚計);
+  BIND(LabelSW厚計);
+  BIND(Label平SW厚計);
+  BIND(Labelminlh);
+  BIND(Labelmaxlh);
+  BIND(Labelinfo);
+  BIND(Labeltype);
+  BIND(Labelsaishou);
+  BIND(Labelsaidai);
+  BIND(Labelboltl3);
+  BIND(LabelNut1);
+  BIND(LabelHukuro);
+  BIND(LabelCut);
+  BIND(Readout);
+  BIND(Imageナット);
+  BIND(Image袋ナット);
+  BIND(Imagecutanchor);
+  BIND(Shapenatto);
+  BIND(Decimal);
+  BIND(Bs);
+  BIND(Cancel);
+  BIND(Command入力);
+  BIND(CmdPrin);
+  BIND(Commandend);
+  for (int i = 0; i < int(Number.size()); ++i) {
+    Bind(this, Number[i], toolkit::Utf8(QStringLiteral("Number(%1)").arg(i)));
+  }
+}
+
+#undef BIND

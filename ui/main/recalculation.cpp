@@ -1,0 +1,71 @@
+// Every change of an input field recalculates at once, nested inside whatever set the text.
+
+#include "calc/keisan.h"
+#include "main_window.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/text_field.h"
+
+using toolkit::FromUtf8;
+using toolkit::Utf8;
+
+void Form入力1::connectRecalculation() {
+  const auto onChange = [this](toolkit::TextField* field, void (Form入力1::*handler)()) {
+    connect(field, &QLineEdit::textChanged, this, handler, Qt::DirectConnection);
+  };
+  onChange(Textatu1, &Form入力1::Textatu1_Change);
+  onChange(Textatu2, &Form入力1::Textatu2_Change);
+  onChange(Textatu3, &Form入力1::Textatu3_Change);
+  onChange(Textwkazu, &Form入力1::Textwkazu_Change);
+  onChange(Text平W厚, &Form入力1::Text平W厚_Change);
+  onChange(Textskazu, &Form入力1::Textskazu_Change);
+  onChange(TextSW厚, &Form入力1::TextSW厚_Change);
+}
+
+void Form入力1::Textatu1_Change() {
+  KEISAN();
+}
+void Form入力1::Textatu2_Change() {
+  KEISAN();
+}
+void Form入力1::Textatu3_Change() {
+  KEISAN();
+}
+void Form入力1::Textwkazu_Change() {
+  KEISAN();
+}
+void Form入力1::Text平W厚_Change() {
+  KEISAN();
+}
+void Form入力1::Textskazu_Change() {
+  KEISAN();
+}
+void Form入力1::TextSW厚_Change() {
+  KEISAN();
+}
+
+void Form入力1::KEISAN() {
+  const std::string atu1 = Utf8(Textatu1->text());
+  const std::string atu2 = Utf8(Textatu2->text());
+  const std::string atu3 = Utf8(Textatu3->text());
+  const std::string wkazu = Utf8(Textwkazu->text());
+  const std::string flat = Utf8(Text平W厚->text());
+  const std::string skazu = Utf8(Textskazu->text());
+  const std::string spring = Utf8(TextSW厚->text());
+  const std::string index = Utf8(Textcb->text());
+  const calc::KeisanOutputs out =
+      calc::KEISAN({atu1, atu2, atu3, wkazu, flat, skazu, spring, index}, state);
+
+  // None of these controls has a change handler, so the calculation is never re-entered.
+  Textatumit->setText(FromUtf8(out.Textatumit));
+  Label平W厚計->setCaption(FromUtf8(out.Label平W厚計));
+  LabelSW厚計->setCaption(FromUtf8(out.LabelSW厚計));
+  Label平SW厚計->setCaption(FromUtf8(out.Label平SW厚計));
+  Textboltl1->setText(FromUtf8(out.Textboltl1));
+  if (out.Textboltl3) Textboltl3->setText(FromUtf8(*out.Textboltl3));
+  Labelminlh->setCaption(FromUtf8(out.Labelminlh));
+  Labelmaxlh->setCaption(FromUtf8(out.Labelmaxlh));
+  if (out.Textboltl2) Textboltl2->setText(FromUtf8(*out.Textboltl2));
+  if (out.LabelinfoCaption) Labelinfo->setCaption(FromUtf8(*out.LabelinfoCaption));
+  Labelinfo->setVisible(out.LabelinfoVisible);
+}

@@ -1,0 +1,46 @@
+// The size list: a pick or an edit of Combom travels as the list index, written as text into the
+// hidden field Textcb, whose change loads the size row, refills the washer thicknesses and
+// recalculates.
+
+#include "calc/conversions.h"
+#include "calc/size_table.h"
+#include "main_window.h"
+#include "ui/toolkit/drop_down_list.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/text_field.h"
+
+using toolkit::FromUtf8;
+using toolkit::Utf8;
+
+void Form入力1::connectSizeList() {
+  connect(Combom, &toolkit::DropDownList::picked, this, &Form入力1::Combom_Click);
+  connect(Combom, &toolkit::DropDownList::edited, this, &Form入力1::Combom_Change);
+  // Direct: the load must run inside the setText of Combom_Click.
+  connect(Textcb, &QLineEdit::textChanged, this, &Form入力1::Textcb_Change, Qt::DirectConnection);
+}
+
+void Form入力1::MLIST() {
+  for (const calc::SizeRow& row : calc::kSizeTable) Combom->AddItem(FromUtf8(row.text));
+}
+
+void Form入力1::Combom_Click() {
+  Textcb->setText(FromUtf8(calc::IntegerText(static_cast<std::int16_t>(Combom->ListIndex()))));
+}
+
+// An edit of the text part reports the index too, which is then -1.
+void Form入力1::Combom_Change() {
+  Combom_Click();
+}
+
+void Form入力1::Textcb_Change() {
+  SUNPOU();
+  // Each refill recalculates on its own, the spring washer first.
+  TextSW厚->setText(FromUtf8(calc::NumberText(state.SATU)));
+  Text平W厚->setText(FromUtf8(calc::NumberText(state.HATU)));
+  KEISAN();
+}
+
+void Form入力1::SUNPOU() {
+  calc::SUNPOU(Utf8(Textcb->text()), state);
+  Textピッチ->setText(FromUtf8(calc::NumberText(state.NPICH)));
+}
