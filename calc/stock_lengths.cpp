@@ -8,6 +8,36 @@
 #include "size_table.h"
 
 namespace calc {
+namespace {
+
+// The minimum and maximum as shown are short plain decimals such as "45.25". For those, m / 10^k
+// with m below 2^53 and k at most 22 divides two exact doubles and rounds once, so it is the
+// value the full conversion gives, at a fraction of its cost over a long bolt list. Any other
+// text takes the full conversion.
+std::optional<double> ShownNumber(std::string_view text) {
+  static constexpr std::array<double, 16> kPowersOfTen{
+      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr int kMaxDigits = 15;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int fractionDigits = -1;  // -1 before the point
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (++digits > kMaxDigits) return StrictNumber(text);
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (fractionDigits >= 0) ++fractionDigits;
+    } else if (c == '.' && fractionDigits < 0) {
+      fractionDigits = 0;
+    } else {
+      return StrictNumber(text);
+    }
+  }
+  if (digits == 0) return StrictNumber(text);
+  return static_cast<double>(mantissa) /
+         kPowersOfTen[static_cast<std::size_t>(fractionDigits < 0 ? 0 : fractionDigits)];
+}
+
+}  // namespace
 
 StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeIndex) {
   StockLengths result;
@@ -28,8 +58,8 @@ StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeInd
 }
 
 std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex) {
-  const auto minimum = StrictNumber(outputs.Labelminlh);
-  const auto maximum = StrictNumber(outputs.Labelmaxlh);
+  const auto minimum = ShownNumber(outputs.Labelminlh);
+  const auto maximum = ShownNumber(outputs.Labelmaxlh);
   if (!minimum || !maximum || sizeIndex >= kSizeTable.size()) return std::nullopt;
   return StockLengthsFor(*minimum, *maximum, sizeIndex);
 }

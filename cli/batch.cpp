@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "batch_blocks.h"
 #include "batch_writer.h"
 #include "csv_records.h"
 #include "joint_fields.h"
@@ -17,13 +19,17 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 class BatchRun final : public CsvRecordSink {
  public:
-  BatchRun(std::ostream& out, std::ostream& err, Format format) : err_(err) {
-    writer_ = format == Format::kJson ? MakeJsonBatchWriter(out) : MakeCsvBatchWriter(out);
-  }
+  BatchRun(std::ostream& out, std::ostream& err, Format format, unsigned workers)
+      : out_(out),
+        err_(err),
+        format_(format == Format::kJson ? MakeJsonFormat() : MakeCsvFormat()),
+        workers_(workers) {}
 
   bool Record(const CsvRecord& record) override {
-    if (!headerRead_) return ReadHeader(record);
-    Compute(record);
+    if (!pipeline_) return ReadHeader(record);
+    Block& block = pipeline_->Filling();
+    block.Add(record);
+    if (block.Full()) pipeline_->Submit();
     return true;
   }
 
@@ -31,11 +37,14 @@ class BatchRun final : public CsvRecordSink {
   int Finish(bool readAll) {
     if (headerRefused_) return 2;
     if (!readAll) err_ << "boltlen-calc: --batch: reading the bolt list failed\n";
-    if (!headerRead_) {
+    if (!pipeline_) {
       if (readAll) err_ << "boltlen-calc: --batch: the bolt list is empty; it needs a header row\n";
       return 2;
     }
-    if (!writer_->Finish()) {
+    pipeline_->Finish();
+    out_ << format_->Closing(anyRow_);
+    out_.flush();
+    if (!out_) {
       err_ << "boltlen-calc: the output could not be written\n";
       return 1;
     }
@@ -43,9 +52,9 @@ class BatchRun final : public CsvRecordSink {
   }
 
  private:
-  // The header names the nine columns, in any order, each once.
+  // The header names the nine columns, in any order, each once. Nothing is written before it
+  // is accepted.
   bool ReadHeader(const CsvRecord& record) {
-    headerRead_ = true;
     std::string refusal;
     if (!record.problem.empty()) refusal = std::string(record.problem);
     std::array<bool, kFieldCount> seen{};
@@ -69,62 +78,85 @@ class BatchRun final : public CsvRecordSink {
               ? "column '" + std::string(kInputColumns[missing - seen.begin()]) + "' is missing"
               : "the header has " + std::to_string(record.cellCount) + " columns";
     }
-    if (refusal.empty()) return true;
-    err_ << "boltlen-calc: --batch: line " << record.line << ": " << refusal
-         << "; the header names size,kind,plate1,plate2,plate3,flat_washers,"
-            "flat_washer_thickness,spring_washers,spring_washer_thickness\n";
-    headerRefused_ = true;
-    return false;
+    if (!refusal.empty()) {
+      err_ << "boltlen-calc: --batch: line " << record.line << ": " << refusal
+           << "; the header names size,kind,plate1,plate2,plate3,flat_washers,"
+              "flat_washer_thickness,spring_washers,spring_washer_thickness\n";
+      headerRefused_ = true;
+      return false;
+    }
+    out_ << format_->Opening();
+    pipeline_.emplace([this](Block& block) { Compute(block); },
+                      [this](Block& block) { Write(block); }, workers_);
+    return true;
   }
 
-  void Compute(const CsvRecord& record) {
-    BatchRow row;
-    row.line = record.line;
-    const std::size_t kept = std::min(record.cells.size(), kFieldCount);
-    for (std::size_t i = 0; i < kept; ++i) row.inputs[fieldOfCell_[i]] = record.cells[i];
-
+  // Runs on a worker: reads only the column map and the format, both fixed by now.
+  void Compute(Block& block) const {
+    JointResult result;  // reused from row to row
     std::string error;
-    if (!record.problem.empty()) {
-      error = record.problem;
-    } else if (record.cellCount != kFieldCount) {
-      error = "wrong column count: " + std::to_string(record.cellCount) +
-              " cells, the header has " + std::to_string(kFieldCount);
-    } else {
-      JointTexts texts;
-      for (std::size_t i = 0; i < kFieldCount; ++i) {
-        if (!row.inputs[i].empty()) texts[i] = row.inputs[i];  // an empty cell takes the default
-      }
-      const JointReading reading = ReadJoint(texts);
-      if (reading.error) {
-        error = std::string(kInputColumns[static_cast<std::size_t>(reading.error->field)]) + ": " +
-                reading.error->reason;
-      } else {
-        result_ = ComputeJointResult(reading.inputs);
-        row.result = &result_;
-      }
-    }
+    const auto& records = block.Records();
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      const Block::Record& record = records[r];
+      BatchRow row;
+      row.line = record.line;
+      const std::size_t kept = std::min<std::size_t>(record.keptCells, kFieldCount);
+      for (std::size_t i = 0; i < kept; ++i) row.inputs[fieldOfCell_[i]] = block.Cell(record, i);
 
-    if (!error.empty()) {
-      ++failedRows_;
-      err_ << "boltlen-calc: line " << record.line << ": " << error << '\n';
-      row.error = error;
+      error.clear();
+      if (!record.problem.empty()) {
+        error = record.problem;
+      } else if (record.cellCount != kFieldCount) {
+        error = "wrong column count: " + std::to_string(record.cellCount) +
+                " cells, the header has " + std::to_string(kFieldCount);
+      } else {
+        JointTexts texts;
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+          if (!row.inputs[i].empty()) texts[i] = row.inputs[i];  // an empty cell: the default
+        }
+        const JointReading reading = ReadJoint(texts);
+        if (reading.error) {
+          error = std::string(kInputColumns[static_cast<std::size_t>(reading.error->field)]) +
+                  ": " + reading.error->reason;
+        } else {
+          result = ComputeJointResult(reading.inputs);
+          row.result = &result;
+        }
+      }
+
+      if (!error.empty()) {
+        ++block.failedRows;
+        block.errors += "boltlen-calc: line " + std::to_string(record.line) + ": " + error + '\n';
+        row.error = error;
+      }
+      format_->AppendRow(block.output, row, block.sequence == 0 && r == 0);
     }
-    writer_->Row(row);
   }
 
+  // Runs on the reading thread, block after block in the order they were read.
+  void Write(const Block& block) {
+    out_.write(block.output.data(), static_cast<std::streamsize>(block.output.size()));
+    err_.write(block.errors.data(), static_cast<std::streamsize>(block.errors.size()));
+    failedRows_ += block.failedRows;
+    anyRow_ = anyRow_ || !block.Records().empty();
+  }
+
+  std::ostream& out_;
   std::ostream& err_;
-  std::unique_ptr<BatchWriter> writer_;
+  std::unique_ptr<BatchFormat> format_;
+  unsigned workers_;
   std::array<std::size_t, kMaxKeptCells> fieldOfCell_{};
-  bool headerRead_ = false;
   bool headerRefused_ = false;
+  bool anyRow_ = false;
   std::size_t failedRows_ = 0;
-  JointResult result_;  // reused, so its texts keep their capacity from row to row
+  std::optional<BlockPipeline> pipeline_;  // set once the header is accepted
 };
 
 }  // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, Format format) {
-  BatchRun run(out, err, format);
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, Format format,
+             unsigned workers) {
+  BatchRun run(out, err, format, workers);
   const bool readAll = ReadCsvRecords(in, run);
   return run.Finish(readAll);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-// Writes the rows of a bolt list as they are computed, through one reused buffer, so a list of
-// any length goes out in constant memory.
+// The output of a bolt list, row by row: CSV or a JSON array. Rows are formatted into text that
+// the caller writes out in order, so rows can be formatted apart from the writing.
 
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "joint_fields.h"
@@ -32,17 +32,16 @@ struct BatchRow {
   std::string_view error;
 };
 
-class BatchWriter {
+class BatchFormat {
  public:
-  virtual ~BatchWriter() = default;
-  virtual void Row(const BatchRow& row) = 0;
-  // Completes the output; returns false when it could not all be written.
-  virtual bool Finish() = 0;
+  virtual ~BatchFormat() = default;
+  virtual std::string_view Opening() const = 0;
+  // first: the first row of the whole output.
+  virtual void AppendRow(std::string& out, const BatchRow& row, bool first) const = 0;
+  virtual std::string_view Closing(bool anyRow) const = 0;
 };
 
-// The first call to Row writes the header row (CSV) or the opening bracket (JSON); Finish
-// writes them too when there was no row.
-std::unique_ptr<BatchWriter> MakeCsvBatchWriter(std::ostream& out);
-std::unique_ptr<BatchWriter> MakeJsonBatchWriter(std::ostream& out);
+std::unique_ptr<BatchFormat> MakeCsvFormat();
+std::unique_ptr<BatchFormat> MakeJsonFormat();
 
 }  // namespace cli

@@ -48,9 +48,30 @@ std::optional<std::size_t> SizeIndex(std::string_view text) {
   return std::nullopt;
 }
 
+// Digits with at most one point and nothing else, short enough to be finite: what nearly every
+// cell of a bolt list holds. Such a text is a number of 0 or more without converting it, which
+// spares a million-row list most of its conversions.
+bool IsPlainDecimal(std::string_view text, bool wholeOnly) {
+  constexpr std::size_t kMaxDigits = 64;
+  if (text.empty() || text.size() > kMaxDigits) return false;
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point && !wholeOnly) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
 // Returns why the text is refused, or nothing. The calculation reads the accepted text itself,
 // so the check only has to agree with it about what is a number.
 std::optional<std::string> ThicknessProblem(std::string_view text) {
+  if (IsPlainDecimal(text, false)) return std::nullopt;
   const auto value = calc::StrictNumber(text);
   if (!value) return Quoted(text) + " is not a number";
   if (!std::isfinite(*value)) return Quoted(text) + " is out of range";
@@ -59,6 +80,7 @@ std::optional<std::string> ThicknessProblem(std::string_view text) {
 }
 
 std::optional<std::string> CountProblem(std::string_view text) {
+  if (IsPlainDecimal(text, true)) return std::nullopt;
   const auto value = calc::StrictNumber(text);
   if (!value) return Quoted(text) + " is not a number";
   if (!std::isfinite(*value) || *value < 0 || std::floor(*value) != *value)

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "batch.h"
+#include "batch_blocks.h"
 #include "joint_fields.h"
 #include "joint_report.h"
 #include "joint_result.h"
@@ -18,10 +19,10 @@ int Refuse(std::ostream& err, std::string_view message) {
 
 int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                  Format format) {
-  if (path == "-") return RunBatch(in, out, err, format);
+  if (path == "-") return RunBatch(in, out, err, format, DefaultWorkerCount());
   std::ifstream file(path, std::ios::binary);
   if (!file) return Refuse(err, "--batch: '" + path + "' cannot be opened");
-  return RunBatch(file, out, err, format);
+  return RunBatch(file, out, err, format, DefaultWorkerCount());
 }
 
 }  // namespace

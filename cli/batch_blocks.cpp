@@ -1,0 +1,113 @@
+#include "batch_blocks.h"
+
+#include <algorithm>
+
+namespace cli {
+
+void Block::Add(const CsvRecord& record) {
+  records_.push_back({record.line, record.cellCount, record.problem,
+                      static_cast<std::uint32_t>(cellEnds_.size()),
+                      static_cast<std::uint32_t>(record.cells.size())});
+  for (const std::string_view cell : record.cells) {
+    cellBytes_ += cell;
+    cellEnds_.push_back(static_cast<std::uint32_t>(cellBytes_.size()));
+  }
+}
+
+std::string_view Block::Cell(const Record& record, std::size_t index) const {
+  const std::size_t cell = record.firstCell + index;
+  const std::size_t begin = cell == 0 ? 0 : cellEnds_[cell - 1];
+  return std::string_view(cellBytes_).substr(begin, cellEnds_[cell] - begin);
+}
+
+void Block::Clear() {
+  records_.clear();
+  cellBytes_.clear();
+  cellEnds_.clear();
+  output.clear();
+  errors.clear();
+  failedRows = 0;
+}
+
+BlockPipeline::BlockPipeline(Work compute, Work write, unsigned workers)
+    : compute_(std::move(compute)), write_(std::move(write)) {
+  // Each worker has one block to compute and one waiting; one more is being filled.
+  const std::size_t blocks = 2 * static_cast<std::size_t>(workers) + 2;
+  blocks_.resize(blocks);
+  states_.assign(blocks, State::kFree);
+  for (Block& block : blocks_) block.output.reserve(Block::kCapacity * 160);
+  for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { RunWorker(); });
+}
+
+BlockPipeline::~BlockPipeline() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  workQueued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void BlockPipeline::Submit() {
+  const std::size_t slot = nextSequence_ % blocks_.size();
+  blocks_[slot].sequence = nextSequence_;
+  if (workers_.empty()) {
+    compute_(blocks_[slot]);
+    states_[slot] = State::kComputed;
+  } else {
+    {
+      const std::lock_guard lock(mutex_);
+      states_[slot] = State::kQueued;
+      queue_.push_back(&blocks_[slot]);
+    }
+    workQueued_.notify_one();
+  }
+  ++nextSequence_;
+  // The next block to fill is the oldest one out once every block is in use.
+  if (nextSequence_ - oldestUnwritten_ == blocks_.size()) WriteOldest();
+}
+
+void BlockPipeline::Finish() {
+  if (!Filling().Empty()) Submit();
+  while (oldestUnwritten_ < nextSequence_) WriteOldest();
+}
+
+void BlockPipeline::WriteOldest() {
+  const std::size_t slot = oldestUnwritten_ % blocks_.size();
+  {
+    std::unique_lock lock(mutex_);
+    blockComputed_.wait(lock, [&] { return states_[slot] == State::kComputed; });
+  }
+  write_(blocks_[slot]);
+  blocks_[slot].Clear();
+  {
+    const std::lock_guard lock(mutex_);
+    states_[slot] = State::kFree;
+  }
+  ++oldestUnwritten_;
+}
+
+void BlockPipeline::RunWorker() {
+  for (;;) {
+    Block* block = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      workQueued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      block = queue_.front();
+      queue_.pop_front();
+    }
+    compute_(*block);
+    {
+      const std::lock_guard lock(mutex_);
+      states_[static_cast<std::size_t>(block - blocks_.data())] = State::kComputed;
+    }
+    blockComputed_.notify_all();
+  }
+}
+
+unsigned DefaultWorkerCount() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+}
+
+}  // namespace cli

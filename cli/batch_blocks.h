@@ -1,0 +1,92 @@
+#pragma once
+
+// A bolt list goes through in blocks of rows. The reading thread fills a block, worker threads
+// compute blocks side by side, and the reading thread writes them out in the order they were
+// read. A fixed number of blocks circulate, so memory stays the same however long the list is.
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "csv_records.h"
+
+namespace cli {
+
+class Block {
+ public:
+  static constexpr std::size_t kCapacity = 1024;
+
+  struct Record {
+    std::size_t line;
+    std::size_t cellCount;
+    std::string_view problem;  // one of the reader's fixed texts
+    std::uint32_t firstCell;
+    std::uint32_t keptCells;
+  };
+
+  // Copies the record, whose cells live only as long as the reader's callback.
+  void Add(const CsvRecord& record);
+  bool Full() const { return records_.size() >= kCapacity; }
+  bool Empty() const { return records_.empty(); }
+  const std::vector<Record>& Records() const { return records_; }
+  std::string_view Cell(const Record& record, std::size_t index) const;
+  void Clear();
+
+  std::uint64_t sequence = 0;  // position of the block in the list, from 0
+  // Filled by the computation, written by the reading thread.
+  std::string output;
+  std::string errors;
+  std::size_t failedRows = 0;
+
+ private:
+  std::vector<Record> records_;
+  std::string cellBytes_;
+  std::vector<std::uint32_t> cellEnds_;
+};
+
+class BlockPipeline {
+ public:
+  using Work = std::function<void(Block&)>;
+
+  // With no worker the reading thread computes each block itself.
+  BlockPipeline(Work compute, Work write, unsigned workers);
+  ~BlockPipeline();
+  BlockPipeline(const BlockPipeline&) = delete;
+  BlockPipeline& operator=(const BlockPipeline&) = delete;
+
+  Block& Filling() { return blocks_[nextSequence_ % blocks_.size()]; }
+  // Hands the filled block on; may first wait for the oldest block and write it.
+  void Submit();
+  // Hands on the last block, then writes every block still out.
+  void Finish();
+
+ private:
+  enum class State { kFree, kQueued, kComputed };
+  void WriteOldest();
+  void RunWorker();
+
+  Work compute_;
+  Work write_;
+  std::vector<Block> blocks_;
+  std::vector<State> states_;
+  std::uint64_t nextSequence_ = 0;
+  std::uint64_t oldestUnwritten_ = 0;
+  std::mutex mutex_;
+  std::condition_variable workQueued_;
+  std::condition_variable blockComputed_;
+  std::deque<Block*> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+// The workers for this machine: one per processor, at most four.
+unsigned DefaultWorkerCount();
+
+}  // namespace cli
