@@ -12,8 +12,10 @@ LineShape::LineShape(QWidget* parent) : QWidget(parent) {
 void LineShape::setEnds(QPoint from, QPoint to) {
   m_from = from;
   m_to = to;
-  // Both end pixels lie inside the box.
-  setGeometry(QRect(from, to).normalized());
+  // Both end pixels lie inside the box. (QRect::normalized() would drop them for a line drawn
+  // leftwards or upwards.)
+  setGeometry(QRect(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
+                    QPoint(qMax(from.x(), to.x()), qMax(from.y(), to.y()))));
   update();
 }
 

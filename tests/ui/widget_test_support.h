@@ -1,0 +1,52 @@
+#pragma once
+
+// Shared by the window tests: an offscreen main, finding controls by name, and picking a size
+// from the drop-down list the way a user does.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "ui/toolkit/drop_down_list.h"
+
+namespace testing_support {
+
+template <typename T = QWidget>
+T* Find(const QWidget& window, const QString& name) {
+  T* control = window.findChild<T*>(name);
+  if (!control) qFatal("no control %s", qUtf8Printable(name));
+  return control;
+}
+
+// Opens the list and clicks the entry.
+inline bool PickEntry(toolkit::DropDownList& list, const QString& entry) {
+  const int row = list.findText(entry);
+  if (row < 0) return false;
+  list.showPopup();
+  QAbstractItemView* view = list.view();
+  if (!QTest::qWaitFor([view] { return view->isVisible(); })) return false;
+  view->scrollTo(view->model()->index(row, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(row, 0)).center());
+  return QTest::qWaitFor([view] { return !view->isVisible(); });
+}
+
+// Replaces a field's whole text by typing, as a user who selects all and types does.
+inline void TypeInto(QLineEdit& field, const QString& text) {
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClicks(&field, text);
+}
+
+}  // namespace testing_support
+
+// Widget tests run on the offscreen platform unless a platform is chosen.
+#define BOLTLEN_WIDGET_TEST_MAIN(TestClass)                                                      \
+  int main(int argc, char* argv[]) {                                                             \
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);                                                                \
+    TestClass test;                                                                              \
+    return QTest::qExec(&test, argc, argv);                                                      \
+  }
