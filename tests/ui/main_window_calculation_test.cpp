@@ -107,6 +107,9 @@ void MainWindowCalculationTest::sizeList_data() {
   QTest::newRow("typed washer thicknesses are lost on a pick")
       << QStringList{u"pick M12"_s, u"type TextSW厚 9.9"_s, u"type Text平W厚 7"_s, u"pick M16"_s}
       << u"6"_s << u"2"_s << u"4"_s << u"3"_s << u"M16"_s;
+  QTest::newRow("typing another size's name and leaving the list loads nothing")
+      << QStringList{u"pick M12"_s, u"type TextSW厚 9.9"_s, u"replace list M16"_s, u"leave"_s}
+      << u"-1"_s << u"1.75"_s << u"3"_s << u"2.5"_s << u"M16"_s;
   QTest::newRow("typed washer thicknesses are restored after an edit of the list")
       << QStringList{u"pick M8"_s, u"type TextSW厚 9.9"_s, u"type list 0"_s} << u"-1"_s << u"1.25"_s
       << u"2"_s << u"1.6"_s << u"M80"_s;
@@ -124,6 +127,10 @@ void MainWindowCalculationTest::sizeList() {
     const QStringList words = step.split(u' ');
     if (words[0] == u"pick") {
       QVERIFY(PickEntry(*list(), words[1]));
+    } else if (words[0] == u"leave") {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else if (words[0] == u"replace") {
+      TypeInto(*list()->lineEdit(), words[2]);
     } else if (words[1] == u"list") {
       list()->lineEdit()->setFocus();
       list()->lineEdit()->end(false);

@@ -223,6 +223,10 @@ void ToolkitTest::dropDownList_data() {
       << QStringList{u"type 1"_s} << -1 << u"input  M1"_s << 0 << 1;
   QTest::newRow("Enter inserts nothing")
       << QStringList{u"type 9"_s, u"enter"_s} << -1 << u"input  M9"_s << 0 << 1;
+  QTest::newRow("typing an entry's text and Enter is no pick")
+      << QStringList{u"replace M5"_s, u"enter"_s} << -1 << u"M5"_s << 0 << 2;
+  QTest::newRow("typing an entry's text and leaving is no pick")
+      << QStringList{u"replace M6"_s, u"leave"_s} << -1 << u"M6"_s << 0 << 2;
 }
 
 void ToolkitTest::dropDownList() {
@@ -234,6 +238,8 @@ void ToolkitTest::dropDownList() {
   QWidget window;
   toolkit::DropDownList list(&window);
   list.setGeometry(10, 10, 105, 27);
+  QLineEdit elsewhere(&window);
+  elsewhere.setGeometry(10, 50, 105, 27);
   list.setText(u"input  M"_s);
   for (const QString& size : {u"M4"_s, u"M5"_s, u"M6"_s}) list.AddItem(size);
   window.show();
@@ -252,8 +258,15 @@ void ToolkitTest::dropDownList() {
     } else if (step == u"key down") {
       list.setFocus();
       QTest::keyClick(&list, Qt::Key_Down);
+    } else if (step.startsWith(u"replace")) {
+      list.lineEdit()->setFocus();
+      list.lineEdit()->selectAll();
+      QTest::keyClicks(list.lineEdit(), argument);
     } else if (step == u"enter") {
       QTest::keyClick(list.lineEdit(), Qt::Key_Return);
+    } else if (step == u"leave") {
+      QTest::keyClick(list.lineEdit(), Qt::Key_Tab);
+      QTRY_VERIFY(elsewhere.hasFocus());
     }
   }
   QCOMPARE(list.ListIndex(), listIndex);

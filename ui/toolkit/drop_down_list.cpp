@@ -10,6 +10,9 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
+  // QComboBox turns Enter or leaving the text part into a pick when the typed text equals an
+  // entry. Only the user's own picks count here: typing "M12" and moving on stays an edit.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   connect(this, &QComboBox::activated, this, [this](int index) {
     m_listIndex = index;
     emit picked();

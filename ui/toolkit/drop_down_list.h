@@ -3,8 +3,8 @@
 // A drop-down list with a text part the user may type into. It tells a pick of an entry from an
 // edit of the text: ListIndex() is the picked entry's position, and -1 after any edit of the text
 // part (QComboBox keeps its current index after typing, so it cannot say this itself). Enter never
-// inserts the typed text as an entry, and there is no completion: what the user types stays as
-// typed.
+// inserts the typed text as an entry nor picks the entry it equals, and there is no completion:
+// what the user types stays as typed.
 
 #include <QComboBox>
 
