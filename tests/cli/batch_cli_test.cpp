@@ -1,0 +1,340 @@
+// boltlen-calc --batch: a bolt list in, one output row per input row in the same order, errors
+// beside the rows they belong to.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli_test_support.h"
+
+namespace {
+
+using cli_test::Lines;
+using cli_test::ParseCsv;
+using cli_test::RunCli;
+
+constexpr const char* kHeader =
+    "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+    "spring_washer_thickness\n";
+
+// Output columns by name.
+class OutputTable {
+ public:
+  explicit OutputTable(const std::string& csv) : rows_(ParseCsv(csv)) {}
+  std::size_t RowCount() const { return rows_.empty() ? 0 : rows_.size() - 1; }
+  const std::vector<std::string>& Header() const { return rows_.at(0); }
+  std::string Cell(std::size_t row, const std::string& column) const {
+    const auto& header = Header();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (header[i] == column) return rows_.at(row + 1).at(i);
+    }
+    ADD_FAILURE() << "no column " << column;
+    return {};
+  }
+
+ private:
+  std::vector<std::vector<std::string>> rows_;
+};
+
+const std::vector<std::string> kResultColumns{"total_thickness",
+                                              "flat_washer_total",
+                                              "spring_washer_total",
+                                              "washer_total",
+                                              "l1",
+                                              "l2",
+                                              "l3",
+                                              "min_length",
+                                              "max_length",
+                                              "message",
+                                              "recommended_length",
+                                              "stock_lengths",
+                                              "shortest_stock_length_above_minimum"};
+
+// One row of a bolt list and what must come back for it.
+struct RowCase {
+  const char* name;
+  const char* row;   // the input line, without its line feed
+  const char* size;  // the size cell echoed
+  const char* l1;    // empty for a failed row
+  const char* min;
+  const char* max;
+  const char* recommended;
+  const char* stock;
+  const char* error;  // a text the error must contain; empty for none
+};
+
+// Good rows and every kind of bad one, mixed, each on its own line after the header.
+const std::vector<RowCase>& MixedRows() {
+  static const std::vector<RowCase> rows{
+      {"HexNut", "M12,hex,10,12,,,,,", "M12", "30", "45.25", "81.5", "50", "50 55 60 65 70 80", ""},
+      {"UnknownSize", "M14,hex,10,,,,,,", "M14", "", "", "", "", "", "size: 'M14'"},
+      {"CapNutEveryCellGiven", "M12,cap,10,12,,2,2.5,1,3", "M12", "30", "35.25", "45", "40",
+       "40 45", ""},
+      {"UnknownKind", "M12,nut,10,,,,,,", "M12", "", "", "", "", "", "kind: 'nut'"},
+      {"PlateNotANumber", "M12,hex,ten,,,,,,", "M12", "", "", "", "", "", "plate1: 'ten'"},
+      {"CutAnchorOneFlatWasher", "M12,anchor,10,12,,,,,", "M12", "27.5", "38", "65", "40",
+       "40 45 50 55 60 65", ""},
+      {"NegativeThickness", "M12,hex,10,-3,,,,,", "M12", "", "", "", "", "", "plate2: '-3'"},
+      {"ThicknessBeyondRange", "M12,hex,10,,1e999,,,,", "M12", "", "", "", "", "",
+       "plate3: '1e999'"},
+      {"FractionalCount", "M12,hex,10,,,1.5,,,", "M12", "", "", "", "", "", "flat_washers: '1.5'"},
+      {"TooFewCells", "M12,hex,10", "M12", "", "", "", "", "", "column count"},
+      {"TooManyCells", "M12,hex,10,,,,,,,extra", "M12", "", "", "", "", "", "column count"},
+      {"StrayQuote", "M12,hex,1\"0,,,,,,", "M12", "", "", "", "", "", "quot"},
+      {"UnclosedQuote", "M12,hex,\"10,,,,,,", "M12", "", "", "", "", "", "quot"},
+      {"RowAfterBrokenQuotingStillComputed", "M24,anchor,20,,,,,,", "M24", "29.9", "47.9", "114.9",
+       "50", "50 55 60 65 70 80 90 100 110", ""},
+      {"NoAnchorIsNoError", "M4,anchor,3.2,,,,,,", "M4", "5", "", "", "", "", ""},
+      {"M8CapNut", "M8,cap,6,,,,,,", "M8", "11.2", "14.95", "22.2", "16", "16 20", ""},
+  };
+  return rows;
+}
+
+std::string MixedList() {
+  std::string list = kHeader;
+  for (const RowCase& row : MixedRows()) list += std::string(row.row) + "\n";
+  return list;
+}
+
+class MixedBoltListTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string path = testing::TempDir() + "mixed_joints.csv";
+    std::ofstream(path) << MixedList();
+    run_ = RunCli({"--batch", path});
+  }
+  cli_test::CliRun run_;
+};
+
+TEST_F(MixedBoltListTest, EveryRowComesBackInOrderWithItsResultsOrError) {
+  EXPECT_EQ(run_.status, 1);
+  const OutputTable table(run_.out);
+  const auto& rows = MixedRows();
+  ASSERT_EQ(table.RowCount(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const RowCase& c = rows[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(table.Cell(i, "line"), std::to_string(i + 2));
+    EXPECT_EQ(table.Cell(i, "size"), c.size);
+    EXPECT_EQ(table.Cell(i, "l1"), c.l1);
+    EXPECT_EQ(table.Cell(i, "min_length"), c.min);
+    EXPECT_EQ(table.Cell(i, "max_length"), c.max);
+    EXPECT_EQ(table.Cell(i, "recommended_length"), c.recommended);
+    EXPECT_EQ(table.Cell(i, "stock_lengths"), c.stock);
+    const std::string error = table.Cell(i, "error");
+    if (*c.error == '\0') {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+      for (const std::string& column : kResultColumns)
+        EXPECT_EQ(table.Cell(i, column), "") << column;
+    }
+  }
+}
+
+TEST_F(MixedBoltListTest, EachBadRowHasOneErrorLineWithItsLineNumber) {
+  std::vector<std::string> expected;
+  const auto& rows = MixedRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (*rows[i].error != '\0')
+      expected.push_back("boltlen-calc: line " + std::to_string(i + 2) + ": ");
+  }
+  const std::vector<std::string> lines = Lines(run_.err);
+  ASSERT_EQ(lines.size(), expected.size()) << run_.err;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].starts_with(expected[i])) << lines[i];
+  }
+}
+
+TEST_F(MixedBoltListTest, NoAnchorRowCarriesTheMessage) {
+  const OutputTable table(run_.out);
+  const auto& rows = MixedRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool noAnchor = std::string(rows[i].name) == "NoAnchorIsNoError";
+    EXPECT_EQ(table.Cell(i, "message"), noAnchor ? "このサイズのカットアンカーはありません。" : "")
+        << rows[i].name;
+  }
+}
+
+TEST(BoltListTest, AllGoodRowsExitZeroWithNothingOnStandardError) {
+  const auto run = RunCli({"--batch", "-"}, std::string(kHeader) + "M12,hex,10,12,,,,,\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(OutputTable(run.out).Cell(0, "l1"), "30");
+}
+
+TEST(BoltListTest, QuotedAndEmptyCellsReadAsTheWindowWould) {
+  // Quoted cells, blanks around them, a doubled quote, CR LF line ends, a byte order mark,
+  // blank lines and columns in another order.
+  const std::string list =
+      "\xEF\xBB\xBF"
+      "kind,size,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+      "spring_washer_thickness\r\n"
+      "\"hex\",\"M12\",\" 10 \",12,,,,,\r\n"
+      "\r\n"
+      "cap, M12 ,10,\"12\",\"\",2,\"2.5\",,\r\n"
+      "\n"
+      "\"he\"\"x\",M12,10,,,,,,\r\n"
+      "hex,M12,\"1,5\",,,,,,";  // no line feed after the last row
+  const auto run = RunCli({"--batch", "-"}, list);
+  EXPECT_EQ(run.status, 1);
+  const OutputTable table(run.out);
+  ASSERT_EQ(table.RowCount(), 4u);
+
+  EXPECT_EQ(table.Cell(0, "line"), "2");
+  EXPECT_EQ(table.Cell(0, "plate1"), " 10 ");
+  EXPECT_EQ(table.Cell(0, "flat_washers"), "");  // echoed as given, computed with the preset
+  EXPECT_EQ(table.Cell(0, "l1"), "30");
+  EXPECT_EQ(table.Cell(0, "error"), "");
+
+  EXPECT_EQ(table.Cell(1, "line"), "4");
+  EXPECT_EQ(table.Cell(1, "kind"), "cap");
+  EXPECT_EQ(table.Cell(1, "size"), "M12");
+  EXPECT_EQ(table.Cell(1, "max_length"), "45");
+  EXPECT_EQ(table.Cell(1, "error"), "");
+
+  EXPECT_EQ(table.Cell(2, "line"), "6");
+  EXPECT_EQ(table.Cell(2, "kind"), "he\"x");
+  EXPECT_NE(table.Cell(2, "error").find("kind: 'he\"x'"), std::string::npos);
+
+  EXPECT_EQ(table.Cell(3, "line"), "7");
+  EXPECT_EQ(table.Cell(3, "plate1"), "1,5");
+  EXPECT_NE(table.Cell(3, "error").find("plate1: '1,5'"), std::string::npos);
+
+  EXPECT_EQ(Lines(run.err).size(), 2u) << run.err;
+}
+
+TEST(BoltListTest, ReadsAFileAndStandardInputAlike) {
+  const std::string list = std::string(kHeader) + "M12,hex,10,12,,,,,\nM4,cap,41.4,,,,,,\n";
+  const std::string path = testing::TempDir() + "two_joints.csv";
+  std::ofstream(path) << list;
+  const auto fromFile = RunCli({"--batch", path});
+  const auto fromInput = RunCli({"--batch", "-"}, list);
+  EXPECT_EQ(fromFile.status, 0);
+  EXPECT_EQ(fromInput.status, 0);
+  EXPECT_EQ(fromFile.out, fromInput.out);
+  const OutputTable table(fromInput.out);
+  ASSERT_EQ(table.RowCount(), 2u);
+  // 46.1 to 49: nothing in range, so the next longer preferred length is named.
+  EXPECT_EQ(table.Cell(1, "stock_lengths"), "");
+  EXPECT_EQ(table.Cell(1, "shortest_stock_length_above_minimum"), "50");
+}
+
+TEST(BoltListTest, JsonGivesAnArrayOfTheSameRows) {
+  const std::string list = std::string(kHeader) +
+                           "M12,hex,10,12,,,,,\n"
+                           "M13,hex,10,,,,,,\n"
+                           "M5,anchor,10,,,,,,\n";
+  const auto run = RunCli({"--batch", "-", "--format", "json"}, list);
+  EXPECT_EQ(run.status, 1);
+  const auto rows = nlohmann::json::parse(run.out);
+  ASSERT_TRUE(rows.is_array());
+  ASSERT_EQ(rows.size(), 3u);
+
+  EXPECT_EQ(rows[0]["line"], 2);
+  EXPECT_EQ(rows[0]["size"], "M12");
+  EXPECT_EQ(rows[0]["plate3"], "");
+  EXPECT_EQ(rows[0]["l1"].dump(), "30");
+  EXPECT_EQ(rows[0]["min_length"].dump(), "45.25");
+  EXPECT_EQ(rows[0]["recommended_length"], 50);
+  EXPECT_EQ(rows[0]["stock_lengths"].size(), 6u);
+  EXPECT_TRUE(rows[0]["error"].is_null());
+
+  EXPECT_EQ(rows[1]["line"], 3);
+  EXPECT_TRUE(rows[1]["l1"].is_null());
+  EXPECT_TRUE(rows[1]["stock_lengths"].is_null());
+  EXPECT_NE(rows[1]["error"].get<std::string>().find("'M13'"), std::string::npos);
+
+  EXPECT_EQ(rows[2]["message"], "このサイズのカットアンカーはありません。");
+  EXPECT_TRUE(rows[2]["min_length"].is_null());
+  EXPECT_TRUE(rows[2]["error"].is_null());
+}
+
+TEST(BoltListTest, HeaderOnlyGivesAnEmptyResult) {
+  const auto csv = RunCli({"--batch", "-"}, kHeader);
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(OutputTable(csv.out).RowCount(), 0u);
+  EXPECT_EQ(OutputTable(csv.out).Header().front(), "line");
+  const auto json = RunCli({"--batch", "-", "--format", "json"}, kHeader);
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(json.out), nlohmann::json::array());
+}
+
+// A header that does not name the columns refuses the whole list before anything is written.
+struct HeaderCase {
+  const char* name;
+  const char* list;
+  const char* named;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefusedHeaderTest : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(RefusedHeaderTest, ExitsTwoWithOneLineAndNoOutput) {
+  const HeaderCase& c = GetParam();
+  const auto run = RunCli({"--batch", "-"}, c.list);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, RefusedHeaderTest,
+    testing::Values(HeaderCase{"Empty", "", "empty"},
+                    HeaderCase{"UnknownColumn",
+                               "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+                               "spring_washers,spring_thickness\nM12,hex,10,,,,,,\n",
+                               "'spring_thickness'"},
+                    HeaderCase{
+                        "MissingColumn",
+                        "size,kind,plate1,plate2,flat_washers,flat_washer_thickness,spring_washers,"
+                        "spring_washer_thickness\n",
+                        "'plate3'"},
+                    HeaderCase{"RepeatedColumn",
+                               "size,size,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+                               "spring_washers,spring_washer_thickness\n",
+                               "'size'"},
+                    HeaderCase{"NoHeaderJustARow", "M12,hex,10,12,,,,,\n", "'M12'"}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+// Rows are computed in blocks beside the reading; whatever the number of workers, the output is
+// the one a single thread writes, row for row.
+TEST(BoltListTest, WorkersChangeNothingInTheOutput) {
+  std::string list = kHeader;
+  const char* sizes[] = {"M4", "M5", "M6", "M8", "M10", "M12", "M16", "M20", "M24", "M13"};
+  const char* kinds[] = {"hex", "cap", "anchor"};
+  constexpr int kRows = 5000;  // several blocks
+  for (int i = 0; i < kRows; ++i) {
+    list += std::string(sizes[i % 10]) + "," + kinds[i % 3] + "," + std::to_string(i % 97) + "," +
+            (i % 7 == 0 ? "x" : "") + ",,,,,\n";
+  }
+  const auto runWith = [&](unsigned workers) {
+    std::istringstream in(list);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::RunBatch(in, out, err, cli::Format::kText, workers);
+    return std::tuple(status, out.str(), err.str());
+  };
+  const auto [status, out, err] = runWith(0);
+  EXPECT_EQ(status, 1);
+  const OutputTable table(out);
+  ASSERT_EQ(table.RowCount(), static_cast<std::size_t>(kRows));
+  for (std::size_t i = 0; i < table.RowCount(); i += 499) {
+    EXPECT_EQ(table.Cell(i, "line"), std::to_string(i + 2));
+  }
+  for (const unsigned workers : {1u, 2u, 4u}) {
+    EXPECT_EQ(runWith(workers), std::tuple(status, out, err)) << workers << " workers";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+// Running boltlen-calc inside the test process, and reading what it printed.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli_test {
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the command line as the executable does, with the given standard input.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = {});
+
+// The value printed after a caption in the text report: the rest of the line that starts with
+// the caption followed by a blank. Unset when no line has the caption.
+std::optional<std::string> ValueAfterCaption(std::string_view report, std::string_view caption);
+
+// Rows of a CSV text, read with libcsv, independently of the bolt list reader under test.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
+
+std::vector<std::string> Lines(std::string_view text);
+
+}  // namespace cli_test

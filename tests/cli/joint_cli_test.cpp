@@ -1,0 +1,489 @@
+// boltlen-calc for one joint: its reports in text and JSON, the stock lengths, and every way a
+// command line is refused.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli_test_support.h"
+
+namespace {
+
+using cli_test::RunCli;
+using cli_test::ValueAfterCaption;
+using Args = std::vector<std::string>;
+
+constexpr const char* kNoAnchor = "このサイズのカットアンカーはありません。";
+
+// Expected texts as the window shows them; an empty text is a result the window leaves empty.
+struct JointCase {
+  const char* name;
+  Args args;
+  const char* l3Caption;
+  const char* total;
+  const char* flatTotal;
+  const char* springTotal;
+  const char* washerTotal;
+  const char* l1;
+  const char* l2;
+  const char* l3;
+  const char* min;
+  const char* max;
+  bool noAnchor = false;
+};
+
+void PrintTo(const JointCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::vector<JointCase>& WorkedJoints() {
+  static const std::vector<JointCase> cases{
+      {"M12HexNutPlates10And12",
+       {"--size", "M12", "--plate", "10", "--plate", "12"},
+       "L3 (mm)  最小",
+       "22",
+       "5",
+       "3",
+       "8",
+       "30",
+       "10",
+       "15.25",
+       "45.25",
+       "81.5"},
+      {"M12CapNutPlates10And12",
+       {"--size", "M12", "--kind", "cap", "--plate", "10", "--plate", "12"},
+       "L3 (mm)  最大",
+       "22",
+       "5",
+       "3",
+       "8",
+       "30",
+       "10",
+       "15",
+       "35.25",
+       "45"},
+      {"M12CutAnchorPlates10And12",
+       {"--size", "M12", "--kind", "anchor", "--plate", "10", "--plate", "12"},
+       "L3 (mm)  最大",
+       "22",
+       "2.5",
+       "3",
+       "5.5",
+       "27.5",
+       "20",
+       "37.5",
+       "38",
+       "65"},
+      {"M24CutAnchorPlate20",
+       {"--size", "M24", "--kind", "anchor", "--plate", "20"},
+       "L3 (mm)  最大",
+       "20",
+       "4",
+       "5.9",
+       "9.9",
+       "29.9",
+       "55",
+       "85",
+       "47.9",
+       "114.9"},
+      {"M8CapNutPlate6",
+       {"--size", "M8", "--kind", "cap", "--plate", "6"},
+       "L3 (mm)  最大",
+       "6",
+       "3.2",
+       "2",
+       "5.2",
+       "11.2",
+       "6.5",
+       "11",
+       "14.95",
+       "22.2"},
+      {"M4HexNutPlate3_2",
+       {"--size", "M4", "--plate", "3.2"},
+       "L3 (mm)  最小",
+       "3.2",
+       "1.6",
+       "1",
+       "2.6",
+       "5.8",
+       "3.2",
+       "5.3",
+       "11.1",
+       "24"},
+      {"ThreePlatesAndEveryWasherGiven",
+       {"--size", "M16", "--plate", "9", "--plate", "12", "--plate", "16", "--flat-washers", "1",
+        "--flat-washer-thickness", "3.2", "--spring-washers", "2", "--spring-washer-thickness",
+        "4.1"},
+       "L3 (mm)  最小",
+       "37",
+       "3.2",
+       "8.2",
+       "11.4",
+       "48.4",
+       "13",
+       "19",
+       "67.4",
+       "113.4"},
+      {"M5ThreeSpringWashersShowRounded",
+       {"--size", "M5", "--spring-washers", "3"},
+       "L3 (mm)  最小",
+       "0",
+       "2",
+       "3.9",
+       "5.9",
+       "5.9",
+       "4",
+       "6.4",
+       "12.3",
+       "27.9"},
+      {"M4CutAnchorHasNone",
+       {"--size", "M4", "--kind", "anchor", "--plate", "3.2"},
+       "L3 (mm)  最大",
+       "3.2",
+       "0.8",
+       "1",
+       "1.8",
+       "5",
+       "",
+       "",
+       "",
+       "",
+       true},
+      {"M5CutAnchorHasNone",
+       {"--size", "M5", "--kind", "anchor", "--plate", "10"},
+       "L3 (mm)  最大",
+       "10",
+       "1",
+       "1.3",
+       "2.3",
+       "12.3",
+       "",
+       "",
+       "",
+       "",
+       true},
+  };
+  return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<JointCase>& info) {
+  return info.param.name;
+}
+
+class JointReportTest : public testing::TestWithParam<JointCase> {};
+
+TEST_P(JointReportTest, TextListsEveryResultUnderTheWindowsCaptions) {
+  const JointCase& c = GetParam();
+  const auto run = RunCli(c.args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::pair<const char*, const char*>> always{{"締める厚さ計", c.total},
+                                                                {"平W厚合計  mm", c.flatTotal},
+                                                                {"SW厚合計  mm", c.springTotal},
+                                                                {"平＋SW厚合計  mm", c.washerTotal},
+                                                                {"L1 (mm)", c.l1}};
+  for (const auto& [caption, value] : always) {
+    EXPECT_EQ(ValueAfterCaption(run.out, caption), value) << caption;
+  }
+  const std::vector<std::pair<const char*, const char*>> lengths{
+      {"L2 (mm)  ネジ部", c.l2}, {c.l3Caption, c.l3}, {"最小長さ", c.min}, {"最大長さ", c.max}};
+  for (const auto& [caption, value] : lengths) {
+    if (c.noAnchor) {
+      EXPECT_EQ(ValueAfterCaption(run.out, caption), std::nullopt) << caption;
+    } else {
+      EXPECT_EQ(ValueAfterCaption(run.out, caption), value) << caption;
+    }
+  }
+  EXPECT_EQ(run.out.find(kNoAnchor) != std::string::npos, c.noAnchor);
+}
+
+// The JSON number must be the window's text itself: 30, not 30.0; 3.9, not 3.9000000000000004.
+std::string JsonText(const nlohmann::json& value) {
+  return value.is_null() ? std::string() : value.dump();
+}
+
+TEST_P(JointReportTest, JsonWritesNumbersAsTheWindowDoesAndNullForEmpty) {
+  const JointCase& c = GetParam();
+  Args args = c.args;
+  args.insert(args.end(), {"--format", "json"});
+  const auto run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  const std::vector<std::pair<const char*, const char*>> expected{
+      {"total_thickness", c.total},
+      {"flat_washer_total", c.flatTotal},
+      {"spring_washer_total", c.springTotal},
+      {"washer_total", c.washerTotal},
+      {"l1", c.l1},
+      {"l2", c.l2},
+      {"l3", c.l3},
+      {"min_length", c.min},
+      {"max_length", c.max}};
+  for (const auto& [key, text] : expected) {
+    ASSERT_TRUE(json.contains(key)) << key;
+    EXPECT_EQ(JsonText(json[key]), text) << key;
+  }
+  if (c.noAnchor) {
+    EXPECT_EQ(json["message"], kNoAnchor);
+  } else {
+    EXPECT_TRUE(json["message"].is_null());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedJoints, JointReportTest, testing::ValuesIn(WorkedJoints()),
+                         CaseName);
+
+TEST(JointJsonTest, HasExactlyTheDocumentedKeysInOrder) {
+  const auto run = RunCli({"--size", "M12", "--plate", "10", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::ordered_json::parse(run.out);
+  std::vector<std::string> keys;
+  for (const auto& item : json.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "total_thickness", "flat_washer_total", "spring_washer_total", "washer_total",
+                      "l1", "l2", "l3", "min_length", "max_length", "message", "recommended_length",
+                      "stock_lengths", "shortest_stock_length_above_minimum"}));
+}
+
+// The stock lengths that the report offers for a joint.
+struct StockCase {
+  const char* name;
+  Args args;
+  std::optional<std::string> recommendedLine;  // the text after 推奨長さ
+  std::optional<std::string> listLine;         // the text after 規格長さ
+  std::optional<std::string> shortestAboveLine;
+  nlohmann::json recommended;
+  nlohmann::json lengths;  // [[length, fully threaded], ...] or null
+  nlohmann::json shortestAbove;
+};
+
+void PrintTo(const StockCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StockReportTest : public testing::TestWithParam<StockCase> {};
+
+TEST_P(StockReportTest, TextNamesTheLengthsAndTheOneToOrder) {
+  const StockCase& c = GetParam();
+  const auto run = RunCli(c.args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ValueAfterCaption(run.out, "推奨長さ"), c.recommendedLine);
+  EXPECT_EQ(ValueAfterCaption(run.out, "規格長さ"), c.listLine);
+  EXPECT_EQ(ValueAfterCaption(run.out, "最小長さを超える最短"), c.shortestAboveLine);
+  const bool marked = c.listLine && c.listLine->find('*') != std::string::npos;
+  EXPECT_EQ(run.out.find("* 全ねじの通常範囲外") != std::string::npos, marked);
+}
+
+TEST_P(StockReportTest, JsonListsEveryLengthWithItsThreading) {
+  const StockCase& c = GetParam();
+  Args args = c.args;
+  args.insert(args.end(), {"--format", "json"});
+  const auto run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["recommended_length"], c.recommended);
+  EXPECT_EQ(json["shortest_stock_length_above_minimum"], c.shortestAbove);
+  if (c.lengths.is_null()) {
+    EXPECT_TRUE(json["stock_lengths"].is_null());
+    return;
+  }
+  nlohmann::json lengths = nlohmann::json::array();
+  for (const auto& item : json["stock_lengths"]) {
+    lengths.push_back({item.at("length"), item.at("fully_threaded")});
+  }
+  EXPECT_EQ(lengths, c.lengths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, StockReportTest,
+    testing::Values(
+        StockCase{"M12HexNutPlates10And12",
+                  {"--size", "M12", "--plate", "10", "--plate", "12"},
+                  "50 mm",
+                  "50, 55, 60, 65, 70, 80",
+                  std::nullopt,
+                  50,
+                  {{50, true}, {55, true}, {60, true}, {65, true}, {70, true}, {80, true}},
+                  nullptr},
+        StockCase{"M4HexNutPlate3_2",
+                  {"--size", "M4", "--plate", "3.2"},
+                  "12 mm",
+                  "12, 16, 20",
+                  std::nullopt,
+                  12,
+                  {{12, true}, {16, true}, {20, true}},
+                  nullptr},
+        StockCase{"M24CutAnchorPlate20",
+                  {"--size", "M24", "--kind", "anchor", "--plate", "20"},
+                  "50 mm",
+                  "50, 55, 60, 65, 70, 80, 90, 100, 110",
+                  std::nullopt,
+                  50,
+                  {{50, true},
+                   {55, true},
+                   {60, true},
+                   {65, true},
+                   {70, true},
+                   {80, true},
+                   {90, true},
+                   {100, true},
+                   {110, true}},
+                  nullptr},
+        // 46.1 to 49: no preferred length lies between.
+        StockCase{"M4CapNutPlate41_4HasNoneInRange",
+                  {"--size", "M4", "--kind", "cap", "--plate", "41.4"},
+                  std::nullopt,
+                  "範囲内になし",
+                  "50 mm",
+                  nullptr,
+                  nlohmann::json::array(),
+                  50},
+        StockCase{"M12LongJointIsPartThreaded",
+                  {"--size", "M12", "--plate", "100"},
+                  "130 mm",
+                  "130*, 140*, 150*",
+                  std::nullopt,
+                  130,
+                  {{130, false}, {140, false}, {150, false}},
+                  nullptr},
+        StockCase{"NoAnchorHasNoStockLengths",
+                  {"--size", "M5", "--kind", "anchor", "--plate", "10"},
+                  std::nullopt,
+                  std::nullopt,
+                  std::nullopt,
+                  nullptr,
+                  nullptr,
+                  nullptr}),
+    [](const testing::TestParamInfo<StockCase>& info) { return std::string(info.param.name); });
+
+// A refused command line: exit 2, nothing on standard output, and one line on standard error
+// that names the option and the value.
+struct RefusalCase {
+  const char* name;
+  Args args;
+  std::vector<std::string> named;  // texts the error line must contain
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, OneLineNamingOptionAndValueAndNothingElse) {
+  const RefusalCase& c = GetParam();
+  const auto run = RunCli(c.args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(cli_test::Lines(run.err).size(), 1u) << run.err;
+  EXPECT_EQ(run.err.back(), '\n');
+  EXPECT_TRUE(run.err.starts_with("boltlen-calc: ")) << run.err;
+  for (const std::string& text : c.named)
+    EXPECT_NE(run.err.find(text), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, RefusalTest,
+    testing::Values(
+        RefusalCase{"UnknownSize", {"--size", "M14"}, {"--size", "'M14'"}},
+        RefusalCase{"SizeMissing", {"--plate", "10"}, {"--size", "missing"}},
+        RefusalCase{"UnknownKind", {"--size", "M12", "--kind", "nut"}, {"--kind", "'nut'"}},
+        RefusalCase{"PlateNotANumber", {"--size", "M12", "--plate", "ten"}, {"--plate", "'ten'"}},
+        RefusalCase{"PlateWithUnit", {"--size", "M12", "--plate", "12mm"}, {"--plate", "'12mm'"}},
+        RefusalCase{"PlateNegative", {"--size", "M12", "--plate", "-1"}, {"--plate", "'-1'"}},
+        RefusalCase{
+            "PlateBeyondRange", {"--size", "M12", "--plate", "1e999"}, {"--plate", "'1e999'"}},
+        RefusalCase{"SecondPlateRefused",
+                    {"--size", "M12", "--plate", "10", "--plate", "x"},
+                    {"--plate", "'x'"}},
+        RefusalCase{
+            "FourthPlate",
+            {"--size", "M12", "--plate", "1", "--plate", "2", "--plate", "3", "--plate", "4"},
+            {"--plate", "'4'", "fourth"}},
+        RefusalCase{"FlatWasherThicknessNegative",
+                    {"--size", "M12", "--flat-washer-thickness", "-2.5"},
+                    {"--flat-washer-thickness", "'-2.5'"}},
+        RefusalCase{"SpringWasherThicknessEmpty",
+                    {"--size", "M12", "--spring-washer-thickness", ""},
+                    {"--spring-washer-thickness", "''"}},
+        RefusalCase{"FlatWasherCountFraction",
+                    {"--size", "M12", "--flat-washers", "1.5"},
+                    {"--flat-washers", "'1.5'"}},
+        RefusalCase{"SpringWasherCountNegative",
+                    {"--size", "M12", "--spring-washers", "-1"},
+                    {"--spring-washers", "'-1'"}},
+        RefusalCase{"SpringWasherCountNotANumber",
+                    {"--size", "M12", "--spring-washers", "one"},
+                    {"--spring-washers", "'one'"}},
+        RefusalCase{"UnknownOption", {"--size", "M12", "--plates", "10"}, {"--plates"}},
+        RefusalCase{"UnknownOptionWithValue", {"--size", "M12", "--nut=cap"}, {"--nut", "'cap'"}},
+        RefusalCase{"ValueWithoutOption", {"--size", "M12", "10"}, {"'10'"}},
+        RefusalCase{
+            "OptionGivenTwice", {"--size", "M12", "--size", "M16"}, {"--size", "'M12'", "'M16'"}},
+        RefusalCase{"ValueMissing", {"--size"}, {"--size"}},
+        RefusalCase{"UnknownFormat", {"--size", "M12", "--format", "xml"}, {"--format", "'xml'"}},
+        RefusalCase{"JointOptionBesideBatch",
+                    {"--batch", "-", "--kind", "cap"},
+                    {"--kind", "'cap'", "--batch"}},
+        RefusalCase{"BatchFileMissing",
+                    {"--batch", "/nonexistent/joints.csv"},
+                    {"--batch", "'/nonexistent/joints.csv'"}}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Texts the window's fields would read as the same numbers are taken as they are.
+struct AcceptedCase {
+  const char* name;
+  Args args;
+  const char* l1;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AcceptedFormsTest : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedFormsTest, Compute) {
+  const AcceptedCase& c = GetParam();
+  Args args = c.args;
+  args.insert(args.end(), {"--format", "json"});
+  const auto run = RunCli(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(nlohmann::json::parse(run.out)["l1"].dump(), c.l1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, AcceptedFormsTest,
+    testing::Values(
+        AcceptedCase{"LowerCaseSize", {"--size", "m12", "--plate", "10", "--plate", "12"}, "30"},
+        AcceptedCase{"WholeCountWithPoint",
+                     {"--size", "M12", "--plate", "10", "--plate", "12", "--flat-washers", "2.0"},
+                     "30"},
+        AcceptedCase{"BlanksAroundANumber", {"--size", "M12", "--plate", " 22 "}, "30"},
+        AcceptedCase{"ExponentForm", {"--size", "M12", "--plate", "2.2e1"}, "30"},
+        AcceptedCase{"ValueAfterEquals", {"--size=M12", "--plate=22"}, "30"},
+        AcceptedCase{
+            "NoWashersAtAll",
+            {"--size", "M12", "--plate", "22", "--flat-washers", "0", "--spring-washers", "0"},
+            "22"},
+        AcceptedCase{"ZeroThickness", {"--size", "M12", "--plate", "0"}, "8"}),
+    [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
+
+TEST(HelpTest, DocumentsEveryOptionOnStandardOutput) {
+  const auto run = RunCli({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  for (const char* text :
+       {"--size", "--kind", "--plate", "--flat-washers", "--flat-washer-thickness",
+        "--spring-washers", "--spring-washer-thickness", "--format", "--batch", "Exit status"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+}
+
+}  // namespace
