@@ -27,20 +27,20 @@ enum class Kind {
 };
 
 // A face and a size in points; no face means the window's own font.
-struct FontSpec {
+struct FontChoice {
   std::u16string_view face;
   double points = 0;
   bool bold = false;
 };
 
-inline constexpr FontSpec kWindowFont{};
-constexpr FontSpec Gothic(double points) {
+inline constexpr FontChoice kWindowFont{};
+constexpr FontChoice Gothic(double points) {
   return {kGothicFace, points, false};
 }
-constexpr FontSpec GothicBold(double points) {
+constexpr FontChoice GothicBold(double points) {
   return {kGothicFace, points, true};
 }
-constexpr FontSpec Mincho(double points) {
+constexpr FontChoice Mincho(double points) {
   return {kMinchoFace, points, false};
 }
 
@@ -60,7 +60,7 @@ struct ControlRow {
   Kind kind;
   std::string_view caption;      // caption, text, or the picture's resource
   int left, top, width, height;  // twips
-  FontSpec font = kWindowFont;
+  FontChoice font = kWindowFont;
   Look look = {};
   Align align = Align::Left;
 };
