@@ -102,14 +102,13 @@ class JsonFormat final : public BatchFormat {
   std::string_view Opening() const override { return "["; }
 
   void AppendRow(std::string& out, const BatchRow& row, bool first) const override {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    object["line"] = row.line;
-    for (std::size_t i = 0; i < kFieldCount; ++i) object[kInputColumns[i]] = row.inputs[i];
+    JsonObject object(false);
+    object.Integer("line", static_cast<long long>(row.line));
+    for (std::size_t i = 0; i < kFieldCount; ++i) object.String(kInputColumns[i], row.inputs[i]);
     AppendResultJson(object, row.result);
-    object["error"] =
-        row.error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(row.error);
+    object.StringOrNull("error", row.error);
     out += first ? "\n  " : ",\n  ";
-    out += DumpJson(object, -1);
+    out += object.Take();
   }
 
   std::string_view Closing(bool anyRow) const override { return anyRow ? "\n]\n" : "]\n"; }

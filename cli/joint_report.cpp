@@ -140,9 +140,9 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result) {
 }
 
 std::string JointJson(const JointResult& result) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  JsonObject object(true);
   AppendResultJson(object, &result);
-  return DumpJson(object, 2) + '\n';
+  return object.Take() + '\n';
 }
 
 }  // namespace cli

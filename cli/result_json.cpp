@@ -1,64 +1,140 @@
 #include "result_json.h"
 
-#include <cmath>
-#include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "calc/conversions.h"
 
 namespace cli {
+namespace {
 
-nlohmann::ordered_json NumberJson(std::string_view text) {
-  const auto value = calc::StrictNumber(text);
-  if (!value) return nullptr;
-  // The text has at most 15 significant digits, so the nearest double prints back as the same
-  // digits. Whole values stay whole: the window writes 30, not 30.0.
-  if (std::fabs(*value) < 1e15 && std::trunc(*value) == *value)
-    return static_cast<std::int64_t>(*value);
-  return *value;
+// The window's number texts are JSON numbers already; this only guards against a form that
+// is not ("1." or ".5" from a typed field), which then goes out as the number it reads as.
+bool IsJsonNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  const std::size_t integerStart = i;
+  const std::size_t integerDigits = digits();
+  if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == '0')) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (digits() == 0) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
 }
 
-void AppendResultJson(nlohmann::ordered_json& object, const JointResult* result) {
-  const auto number = [&](std::string_view text) {
-    return result ? NumberJson(text) : nlohmann::ordered_json(nullptr);
-  };
-  const auto optionalNumber = [&](const std::optional<std::string>& text) {
-    return result && text ? NumberJson(*text) : nlohmann::ordered_json(nullptr);
-  };
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonObject::Key(std::string_view key) {
+  text_ += text_.empty() ? "{" : ",";
+  if (multiline_) text_ += "\n  ";
+  text_ += JsonString(key);
+  text_ += multiline_ ? ": " : ":";
+}
+
+void JsonObject::Number(std::string_view key, std::string_view windowText) {
+  if (windowText.empty()) return Null(key);
+  Key(key);
+  if (IsJsonNumber(windowText)) {
+    text_ += windowText;
+  } else if (const auto value = calc::StrictNumber(windowText)) {
+    text_ += nlohmann::json(*value).dump();
+  } else {
+    text_ += "null";
+  }
+}
+
+void JsonObject::Integer(std::string_view key, long long value) {
+  Key(key);
+  text_ += std::to_string(value);
+}
+
+void JsonObject::String(std::string_view key, std::string_view text) {
+  Key(key);
+  text_ += JsonString(text);
+}
+
+void JsonObject::StringOrNull(std::string_view key, std::string_view text) {
+  if (text.empty()) return Null(key);
+  String(key, text);
+}
+
+void JsonObject::Null(std::string_view key) {
+  Key(key);
+  text_ += "null";
+}
+
+void JsonObject::Raw(std::string_view key, std::string_view json) {
+  Key(key);
+  text_ += json;
+}
+
+std::string JsonObject::Take() {
+  if (text_.empty()) text_ = "{";
+  text_ += multiline_ ? "\n}" : "}";
+  return std::move(text_);
+}
+
+void AppendResultJson(JsonObject& object, const JointResult* result) {
   const calc::KeisanOutputs empty;
   const calc::KeisanOutputs& out = result ? result->outputs : empty;
+  object.Number("total_thickness", out.Textatumit);
+  object.Number("flat_washer_total", out.Label平W厚計);
+  object.Number("spring_washer_total", out.LabelSW厚計);
+  object.Number("washer_total", out.Label平SW厚計);
+  object.Number("l1", out.Textboltl1);
+  object.Number("l2", out.Textboltl2.value_or(""));
+  object.Number("l3", out.Textboltl3.value_or(""));
+  object.Number("min_length", out.Labelminlh);
+  object.Number("max_length", out.Labelmaxlh);
+  object.StringOrNull("message", ShownMessage(out));
 
-  object["total_thickness"] = number(out.Textatumit);
-  object["flat_washer_total"] = number(out.Label平W厚計);
-  object["spring_washer_total"] = number(out.LabelSW厚計);
-  object["washer_total"] = number(out.Label平SW厚計);
-  object["l1"] = number(out.Textboltl1);
-  object["l2"] = optionalNumber(out.Textboltl2);
-  object["l3"] = optionalNumber(out.Textboltl3);
-  object["min_length"] = number(out.Labelminlh);
-  object["max_length"] = number(out.Labelmaxlh);
-  const std::string_view message = ShownMessage(out);
-  object["message"] =
-      message.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(message);
-
-  nlohmann::ordered_json recommended = nullptr;
-  nlohmann::ordered_json lengths = nullptr;
-  nlohmann::ordered_json shortestAbove = nullptr;
-  if (result && result->stock) {
-    const calc::StockLengths& stock = *result->stock;
-    lengths = nlohmann::ordered_json::array();
-    for (const int length : stock.inRange) {
-      lengths.push_back({{"length", length}, {"fully_threaded", stock.IsFullyThreaded(length)}});
-    }
-    if (stock.recommended) recommended = *stock.recommended;
-    if (stock.shortestAboveMinimum) shortestAbove = *stock.shortestAboveMinimum;
+  if (!result || !result->stock) {
+    object.Null("recommended_length");
+    object.Null("stock_lengths");
+    object.Null("shortest_stock_length_above_minimum");
+    return;
   }
-  object["recommended_length"] = std::move(recommended);
-  object["stock_lengths"] = std::move(lengths);
-  object["shortest_stock_length_above_minimum"] = std::move(shortestAbove);
-}
-
-std::string DumpJson(const nlohmann::ordered_json& value, int indent) {
-  return value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  const calc::StockLengths& stock = *result->stock;
+  if (stock.recommended) {
+    object.Integer("recommended_length", *stock.recommended);
+  } else {
+    object.Null("recommended_length");
+  }
+  // Spaced like the object around it: a reader's multiline report or a compact bolt list row.
+  const std::string_view comma = object.Multiline() ? ", " : ",";
+  const std::string_view colon = object.Multiline() ? ": " : ":";
+  std::string lengths = "[";
+  for (const int length : stock.inRange) {
+    if (lengths.size() > 1) lengths += comma;
+    lengths += "{\"length\"";
+    lengths += colon;
+    lengths += std::to_string(length);
+    lengths += comma;
+    lengths += "\"fully_threaded\"";
+    lengths += colon;
+    lengths += stock.IsFullyThreaded(length) ? "true}" : "false}";
+  }
+  lengths += ']';
+  object.Raw("stock_lengths", lengths);
+  if (stock.shortestAboveMinimum) {
+    object.Integer("shortest_stock_length_above_minimum", *stock.shortestAboveMinimum);
+  } else {
+    object.Null("shortest_stock_length_above_minimum");
+  }
 }
 
 }  // namespace cli

@@ -256,6 +256,20 @@ TEST(BoltListTest, JsonGivesAnArrayOfTheSameRows) {
   EXPECT_TRUE(rows[2]["error"].is_null());
 }
 
+TEST(BoltListTest, JsonStaysValidWhateverTheCellsHold) {
+  const std::string list = std::string(kHeader) +
+                           "\"M1\"\"2\\\",hex,10,,,,,,\n"  // a quote and a backslash
+                           "\xff\xfe,hex,10,,,,,,\n"       // bytes that are not UTF-8
+                           "M12,hex,345.926408797194,,,0,,0,\n";
+  const auto run = RunCli({"--batch", "-", "--format", "json"}, list);
+  EXPECT_EQ(run.status, 1);
+  const auto rows = nlohmann::json::parse(run.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]["size"], "M1\"2\\");
+  EXPECT_FALSE(rows[1]["error"].is_null());
+  EXPECT_NE(run.out.find("\"l1\":345.926408797194,"), std::string::npos);
+}
+
 TEST(BoltListTest, HeaderOnlyGivesAnEmptyResult) {
   const auto csv = RunCli({"--batch", "-"}, kHeader);
   EXPECT_EQ(csv.status, 0);

@@ -249,6 +249,16 @@ TEST(JointJsonTest, HasExactlyTheDocumentedKeysInOrder) {
                       "stock_lengths", "shortest_stock_length_above_minimum"}));
 }
 
+// A JSON library prints 345.926408797194 as 345.92640879719397; the window shows the former.
+TEST(JointJsonTest, KeepsTheWindowsFifteenDigits) {
+  const auto run = RunCli({"--size", "M12", "--plate", "345.926408797194", "--flat-washers", "0",
+                           "--spring-washers", "0", "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"total_thickness\": 345.926408797194,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"l1\": 345.926408797194,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"min_length\": 361.176408797194,"), std::string::npos) << run.out;
+}
+
 // The stock lengths that the report offers for a joint.
 struct StockCase {
   const char* name;
