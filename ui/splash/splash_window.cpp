@@ -1,0 +1,86 @@
+#include "splash_window.h"
+
+#include <QEvent>
+#include <QIcon>
+
+#include "ui/splash/about_box.h"
+#include "ui/toolkit/control_table.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/units.h"
+
+using toolkit::Align;
+using toolkit::ControlRow;
+using toolkit::Kind;
+using toolkit::Mincho;
+
+namespace {
+
+// clang-format off
+// From front to back: both captions lie on the picture, which shows through around their letters.
+constexpr ControlRow kSplashControls[] = {
+    {"Label2", Kind::Label, "Please Click Mouse", 4800, 6120, 3135, 375, Mincho(12), {.transparent = true}, Align::Left},
+    {"Label1", Kind::Label, "I am boku", 5400, 5520, 1215, 375, Mincho(12), {.transparent = true}, Align::Left},
+    {"Image1", Kind::Picture, ":/pictures/splash.svg", 120, 120, 11970, 8145},
+};
+// clang-format on
+
+constexpr int kClientWidth = 12360;
+constexpr int kClientHeight = 8430;
+
+}  // namespace
+
+Form_opening::Form_opening(toolkit::Window& mainWindow, QWidget* parent)
+    : toolkit::Window(parent), showAbout(ShowAboutBox), m_main(mainWindow) {
+  setObjectName(QStringLiteral("Form_opening"));
+  setWindowTitle(QStringLiteral("opening"));
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/splash_icon.svg")));
+  resize(toolkit::TwipsToPixels(kClientWidth), toolkit::TwipsToPixels(kClientHeight));
+  // The splash has nothing that takes the keyboard focus.
+  setFocusPolicy(Qt::NoFocus);
+
+  for (const ControlRow& row : kSplashControls) {
+    QWidget* control = toolkit::CreateControl(this, row);
+    control->lower();  // each later row lies under the earlier ones
+  }
+  Label2 = findChild<toolkit::Label*>(QStringLiteral("Label2"));
+  Label1 = findChild<toolkit::Label*>(QStringLiteral("Label1"));
+  Image1 = findChild<toolkit::Picture*>(QStringLiteral("Image1"));
+
+  // Both captions are transparent to the eye but answer clicks over their whole box.
+  for (toolkit::Label* caption : {Label2, Label1}) {
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  }
+  connect(Image1, &toolkit::Picture::clicked, this, &Form_opening::Image1_Click);
+  connect(Label2, &toolkit::Label::clicked, this, &Form_opening::Label2_Click);
+  connect(Label1, &toolkit::Label::clicked, this, &Form_opening::Label1_Click);
+  Image1->installEventFilter(this);
+}
+
+Form_opening::~Form_opening() = default;
+
+void Form_opening::Form_Load() {
+  // The main window loads completely, and shows, before the splash itself becomes visible.
+  m_main.Show();
+}
+
+void Form_opening::Image1_Click() { Dismiss(); }
+
+void Form_opening::Label2_Click() { Dismiss(); }
+
+void Form_opening::Label1_Click() { showAbout(this); }
+
+void Form_opening::Image1_DblClick() { showAbout(this); }
+
+void Form_opening::Dismiss() {
+  m_main.Show();
+  Hide();
+}
+
+bool Form_opening::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+    Image1_DblClick();
+    return true;
+  }
+  return toolkit::Window::eventFilter(watched, event);
+}
