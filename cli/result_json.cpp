@@ -83,8 +83,9 @@ void JsonObject::Raw(std::string_view key, std::string_view json) {
 }
 
 std::string JsonObject::Take() {
-  if (text_.empty()) text_ = "{";
-  text_ += multiline_ ? "\n}" : "}";
+  if (text_.empty()) text_.push_back('{');
+  if (multiline_) text_.push_back('\n');
+  text_.push_back('}');
   return std::move(text_);
 }
 
