@@ -21,7 +21,7 @@ namespace cli {
 
 class Block {
  public:
-  static constexpr std::size_t kCapacity = 1024;
+  static constexpr std::size_t kCapacity = 512;
 
   struct Record {
     std::size_t line;

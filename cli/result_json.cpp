@@ -1,5 +1,6 @@
 #include "result_json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "calc/conversions.h"
@@ -34,14 +35,35 @@ bool IsJsonNumber(std::string_view text) {
 
 }  // namespace
 
+void AppendJsonString(std::string& out, std::string_view text) {
+  // Printable ASCII without quote or backslash, what nearly every cell holds, stands as it is.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+  });
+  if (plain) {
+    out += '"';
+    out += text;
+    out += '"';
+  } else {
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+}
+
 std::string JsonString(std::string_view text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string literal;
+  AppendJsonString(literal, text);
+  return literal;
 }
 
 void JsonObject::Key(std::string_view key) {
-  text_ += text_.empty() ? "{" : ",";
+  if (text_.empty()) {
+    text_.reserve(1024);
+    text_ += '{';
+  } else {
+    text_ += ',';
+  }
   if (multiline_) text_ += "\n  ";
-  text_ += JsonString(key);
+  AppendJsonString(text_, key);
   text_ += multiline_ ? ": " : ":";
 }
 
@@ -64,7 +86,7 @@ void JsonObject::Integer(std::string_view key, long long value) {
 
 void JsonObject::String(std::string_view key, std::string_view text) {
   Key(key);
-  text_ += JsonString(text);
+  AppendJsonString(text_, text);
 }
 
 void JsonObject::StringOrNull(std::string_view key, std::string_view text) {

@@ -38,6 +38,7 @@ class JsonObject {
 
 // A JSON string literal for any text.
 std::string JsonString(std::string_view text);
+void AppendJsonString(std::string& out, std::string_view text);
 
 // Adds total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
 // min_length, max_length, message, recommended_length, stock_lengths and
