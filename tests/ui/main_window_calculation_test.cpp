@@ -144,10 +144,10 @@ void MainWindowCalculationTest::sizeList() {
   QCOMPARE(field("TextSW厚")->text(), spring);
   QCOMPARE(field("Text平W厚")->text(), flat);
   QCOMPARE(list()->text(), listText);
-  // The results follow the refilled fields: the flat washer total is 0 × flat thickness as the
-  // layout leaves the count at 0, and the spring total reads its field back.
+  // The results follow the refilled fields: the start-up leaves one spring washer, so its total
+  // is the refilled thickness, and empty while the field is empty.
   const Results results = Read(*m_window);
-  QCOMPARE(results.LabelSW厚計, spring.isEmpty() ? QString() : u"0"_s);
+  QCOMPARE(results.LabelSW厚計, spring);
 }
 
 void MainWindowCalculationTest::joints_data() {

@@ -1,0 +1,97 @@
+// Choosing the fastening kind by its drawing or caption: the frame moves onto the drawing, the
+// caption turns pink, the explanations change, the washer counts take the kind's presets, and
+// everything is recalculated with the new kind.
+
+#include <string_view>
+
+#include "calc/calculation_state.h"
+#include "calc/conversions.h"
+#include "main_window.h"
+#include "ui/main/colours.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/rectangle_shape.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/text_field.h"
+#include "ui/toolkit/units.h"
+
+namespace ui {
+
+// Everything a selection sets, per kind.
+struct NutKind {
+  std::int16_t NATTO;
+  int captionIndex;  // 0 LabelNut1, 1 LabelHukuro, 2 LabelCut
+  int frameWidth;    // twips: the width of the kind's drawing
+  std::string_view Labeltype;
+  std::string_view Labelsaishou;
+  std::string_view Labelsaidai;
+  std::int16_t HW;  // flat washers that go with the kind
+  std::string_view Labelboltl3;
+};
+
+}  // namespace ui
+
+namespace {
+
+using ui::NutKind;
+
+// clang-format off
+constexpr NutKind kHexNut{calc::kHexNut, 0, 2475, "六角ナット１種の場合",
+    "最小長さ：余長を3山で計算", "最大長さ：とりあえずダブルナット＋10山で計算", 2, "  L3 (mm)  最小"};
+constexpr NutKind kCapNut{calc::kCapNut, 1, 2475, " 六角袋ナット  ３形の場合",
+    "最小長さ：ネジ部引掛りを3山で計算", "最大長さ：袋ナットの深さで決定", 2, "  L3 (mm)  最大"};
+constexpr NutKind kCutAnchor{calc::kCutAnchor, 2, 2820, "カットアンカーの場合",
+    "最小長さ：ネジ部引掛りを6山で計算", "最大長さ：カットアンカーネジ長さ＋10山で計算", 1, "  L3 (mm)  最大"};
+// clang-format on
+
+}  // namespace
+
+void Form入力1::connectNutSelection() {
+  connect(Imageナット, &toolkit::Picture::clicked, this, &Form入力1::Imageナット_Click);
+  connect(Image袋ナット, &toolkit::Picture::clicked, this, &Form入力1::Image袋ナット_Click);
+  connect(Imagecutanchor, &toolkit::Picture::clicked, this, &Form入力1::Imagecutanchor_Click);
+  connect(LabelNut1, &toolkit::Label::clicked, this, &Form入力1::LabelNut1_Click);
+  connect(LabelHukuro, &toolkit::Label::clicked, this, &Form入力1::LabelHukuro_Click);
+  connect(LabelCut, &toolkit::Label::clicked, this, &Form入力1::LabelCut_Click);
+}
+
+void Form入力1::Imageナット_Click() {
+  SelectNutKind(kHexNut, *Imageナット);
+}
+void Form入力1::Image袋ナット_Click() {
+  SelectNutKind(kCapNut, *Image袋ナット);
+}
+void Form入力1::Imagecutanchor_Click() {
+  SelectNutKind(kCutAnchor, *Imagecutanchor);
+}
+
+// A caption is another way to click its drawing.
+void Form入力1::LabelNut1_Click() {
+  Imageナット_Click();
+}
+void Form入力1::LabelHukuro_Click() {
+  Image袋ナット_Click();
+}
+void Form入力1::LabelCut_Click() {
+  Imagecutanchor_Click();
+}
+
+void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& drawing) {
+  using toolkit::FromUtf8;
+  Shapenatto->setLeftTwips(toolkit::PixelsToTwips(drawing.x()));
+  Shapenatto->setWidthTwips(kind.frameWidth);
+  toolkit::Label* const captions[] = {LabelNut1, LabelHukuro, LabelCut};
+  for (int i = 0; i < 3; ++i) {
+    captions[i]->setBackColour(i == kind.captionIndex ? colours::kLightPink : colours::kPaleYellow);
+  }
+  Labeltype->setCaption(FromUtf8(kind.Labeltype));
+  Labelsaishou->setCaption(FromUtf8(kind.Labelsaishou));
+  Labelsaidai->setCaption(FromUtf8(kind.Labelsaidai));
+  state.HW = kind.HW;
+  // Both presets recalculate at once, still with the previous kind; the last run below wins.
+  Textwkazu->setText(FromUtf8(calc::IntegerText(*state.HW)));
+  Textskazu->setText(QStringLiteral("1"));
+  Labelboltl3->setCaption(FromUtf8(kind.Labelboltl3));
+  state.NATTO = kind.NATTO;
+  KEISAN();
+}
