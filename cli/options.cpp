@@ -44,22 +44,24 @@ nothing on standard output).)";
 struct OptionSpec {
   std::string_view name;
   std::optional<Field> field;
+  std::string_view value;  // what --help shows for the value
   std::string_view help;
 };
 
 constexpr std::array<OptionSpec, 9> kOptionSpecs{{
-    {"--size", Field::kSize, "bolt size, M4 M5 M6 M8 M10 M12 M16 M20 M24 (required for one joint)"},
-    {"--kind", Field::kKind,
+    {"--size", Field::kSize, "SIZE",
+     "bolt size: M4 M5 M6 M8 M10 M12 M16 M20 M24 (required for one joint)"},
+    {"--kind", Field::kKind, "KIND",
      "hex (六角ナット１種, default), cap (袋ナット３形) or anchor (カットアンカー)"},
-    {"--plate", Field::kPlate1, "thickness of a plate to clamp, mm; up to three times"},
-    {"--flat-washers", Field::kFlatWashers, "number of flat washers (default: 2, cut anchor 1)"},
-    {"--flat-washer-thickness", Field::kFlatWasherThickness,
-     "thickness of one flat washer, mm (default: the size's)"},
-    {"--spring-washers", Field::kSpringWashers, "number of spring washers (default: 1)"},
-    {"--spring-washer-thickness", Field::kSpringWasherThickness,
-     "thickness of one spring washer, mm (default: the size's)"},
-    {"--format", std::nullopt, "text (default) or json"},
-    {"--batch", std::nullopt, "compute every joint of a CSV bolt list; '-' reads standard input"},
+    {"--plate", Field::kPlate1, "MM", "thickness of a plate to clamp; up to three times"},
+    {"--flat-washers", Field::kFlatWashers, "N", "number of flat washers (default 2, anchor 1)"},
+    {"--flat-washer-thickness", Field::kFlatWasherThickness, "MM",
+     "thickness of one flat washer (default: the size's)"},
+    {"--spring-washers", Field::kSpringWashers, "N", "number of spring washers (default 1)"},
+    {"--spring-washer-thickness", Field::kSpringWasherThickness, "MM",
+     "thickness of one spring washer (default: the size's)"},
+    {"--format", std::nullopt, "FORMAT", "text (default; CSV for --batch) or json"},
+    {"--batch", std::nullopt, "FILE", "compute every joint of a CSV bolt list; '-' reads stdin"},
 }};
 
 std::string Quoted(std::string_view text) {
@@ -88,15 +90,17 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
   CLI::App app{std::string(kDescription), "boltlen-calc"};
   app.footer(std::string(kFooter));
   app.allow_extras(true);
-  app.get_formatter()->column_width(34);
+  app.get_formatter()->column_width(36);
 
   // CLI11 collects every occurrence as text, one value each; the counting and the checks are
   // ours, so that a repeated option is refused naming both of its values.
   std::array<std::vector<std::string>, kOptionSpecs.size()> given;
   for (std::size_t i = 0; i < kOptionSpecs.size(); ++i) {
     app.add_option(std::string(kOptionSpecs[i].name), given[i], std::string(kOptionSpecs[i].help))
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false)
-        ->type_name("");
+        ->type_name(std::string(kOptionSpecs[i].value));
   }
   const auto valuesOf = [&](std::string_view name) -> const std::vector<std::string>& {
     for (std::size_t i = 0; i < kOptionSpecs.size(); ++i) {
