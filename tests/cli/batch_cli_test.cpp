@@ -210,6 +210,31 @@ TEST(BoltListTest, QuotedAndEmptyCellsReadAsTheWindowWould) {
   EXPECT_EQ(Lines(run.err).size(), 2u) << run.err;
 }
 
+TEST(BoltListTest, QuoteLeftOpenAtTheEndOfTheListIsThatRowsError) {
+  const auto run =
+      RunCli({"--batch", "-"}, std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,\"10");
+  EXPECT_EQ(run.status, 1);
+  const OutputTable table(run.out);
+  ASSERT_EQ(table.RowCount(), 2u);
+  EXPECT_EQ(table.Cell(0, "l1"), "18");
+  EXPECT_EQ(table.Cell(1, "line"), "3");
+  EXPECT_NE(table.Cell(1, "error").find("quot"), std::string::npos);
+  EXPECT_TRUE(run.err.starts_with("boltlen-calc: line 3: ")) << run.err;
+}
+
+// However long a line, memory stays bounded: the line is refused and the next one computed.
+TEST(BoltListTest, OverlongLineIsRefusedAndReadingGoesOn) {
+  const std::string list = std::string(kHeader) + "M12,hex,\"" + std::string(2 << 20, '1') +
+                           "\",,,,,,\nM12,hex,10,,,,,,\n";
+  const auto run = RunCli({"--batch", "-"}, list);
+  EXPECT_EQ(run.status, 1);
+  const OutputTable table(run.out);
+  ASSERT_EQ(table.RowCount(), 2u);
+  EXPECT_NE(table.Cell(0, "error").find("longer than"), std::string::npos);
+  EXPECT_EQ(table.Cell(1, "line"), "3");
+  EXPECT_EQ(table.Cell(1, "l1"), "18");
+}
+
 TEST(BoltListTest, ReadsAFileAndStandardInputAlike) {
   const std::string list = std::string(kHeader) + "M12,hex,10,12,,,,,\nM4,cap,41.4,,,,,,\n";
   const std::string path = testing::TempDir() + "two_joints.csv";
