@@ -15,7 +15,7 @@ fi
 calc=$(realpath "$1")
 rows=${2:-1000000}
 here=$(dirname "$(realpath "$0")")
-for tool in hyperfine awk /usr/bin/time; do
+for tool in hyperfine awk taskset /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
 done
 
@@ -41,9 +41,12 @@ first_awk=$(sed -n 1p awk.csv | cut -d, -f10-12)
 echo "first joint: boltlen-calc L1,min,max = $first_calc; awk = $first_awk"
 rm -f calc.csv awk.csv
 
+# The bolt list is computed on worker threads beside the reading one; the same run held to one
+# processor shows what the threads contribute.
 hyperfine --warmup 1 --runs "${RUNS:-5}" --export-json times.json \
   --command-name "boltlen-calc --batch" "'$calc' --batch joints.csv" \
-  --command-name "awk L1,min,max" "awk -F, -f l1_min_max.awk joints.csv"
+  --command-name "awk L1,min,max" "awk -F, -f l1_min_max.awk joints.csv" \
+  --command-name "boltlen-calc, one processor" "taskset -c 0 '$calc' --batch joints.csv"
 
 peak_kb() {
   /usr/bin/time -v "$@" > /dev/null 2> time.txt || true
@@ -55,10 +58,12 @@ awk_kb=$(peak_kb awk -F, -f l1_min_max.awk joints.csv)
 means=$(sed -n 's/.*"mean": \([0-9.e+-]*\).*/\1/p' times.json)
 calc_mean=$(echo "$means" | sed -n 1p)
 awk_mean=$(echo "$means" | sed -n 2p)
-awk -v c="$calc_mean" -v a="$awk_mean" -v ck="$calc_kb" -v ak="$awk_kb" 'BEGIN {
-  printf "\n%-22s %9s %14s\n", "", "mean wall", "peak RSS"
-  printf "%-22s %8.3f s %11.1f MB\n", "boltlen-calc --batch", c, ck / 1024
-  printf "%-22s %8.3f s %11.1f MB\n", "awk L1,min,max", a, ak / 1024
-  printf "\nratio boltlen-calc / awk: %.2f (goal <= 1.0); boltlen-calc peak %.1f MB (goal < 10 MB)\n",
-    c / a, ck / 1024
+one_mean=$(echo "$means" | sed -n 3p)
+awk -v c="$calc_mean" -v a="$awk_mean" -v o="$one_mean" -v ck="$calc_kb" -v ak="$awk_kb" 'BEGIN {
+  printf "\n%-28s %9s %14s\n", "", "mean wall", "peak RSS"
+  printf "%-28s %8.3f s %11.1f MB\n", "boltlen-calc --batch", c, ck / 1024
+  printf "%-28s %8.3f s %11.1f MB\n", "awk L1,min,max", a, ak / 1024
+  printf "%-28s %8.3f s\n", "boltlen-calc, one processor", o
+  printf "\nratio boltlen-calc / awk: %.2f (goal <= 1.0), on one processor %.2f\n", c / a, o / a
+  printf "boltlen-calc peak memory: %.1f MB (goal < 10 MB)\n", ck / 1024
 }'
