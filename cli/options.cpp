@@ -41,14 +41,14 @@ Exit status: 0 done; 1 a bolt list row failed, or the output could not be writte
 nothing on standard output).)";
 
 // Every option, in the order --help lists them. A field of none: not a joint input.
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;
   std::optional<Field> field;
   std::string_view value;  // what --help shows for the value
   std::string_view help;
 };
 
-constexpr std::array<OptionSpec, 9> kOptionSpecs{{
+constexpr std::array<OptionEntry, 9> kOptions{{
     {"--size", Field::kSize, "SIZE",
      "bolt size: M4 M5 M6 M8 M10 M12 M16 M20 M24 (required for one joint)"},
     {"--kind", Field::kKind, "KIND",
@@ -72,8 +72,8 @@ std::string Quoted(std::string_view text) {
 
 std::string_view OptionName(Field field) {
   if (field == Field::kPlate2 || field == Field::kPlate3) field = Field::kPlate1;
-  for (const OptionSpec& spec : kOptionSpecs) {
-    if (spec.field == field) return spec.name;
+  for (const OptionEntry& option : kOptions) {
+    if (option.field == field) return option.name;
   }
   return {};
 }
@@ -94,17 +94,17 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
 
   // CLI11 collects every occurrence as text, one value each; the counting and the checks are
   // ours, so that a repeated option is refused naming both of its values.
-  std::array<std::vector<std::string>, kOptionSpecs.size()> given;
-  for (std::size_t i = 0; i < kOptionSpecs.size(); ++i) {
-    app.add_option(std::string(kOptionSpecs[i].name), given[i], std::string(kOptionSpecs[i].help))
+  std::array<std::vector<std::string>, kOptions.size()> given;
+  for (std::size_t i = 0; i < kOptions.size(); ++i) {
+    app.add_option(std::string(kOptions[i].name), given[i], std::string(kOptions[i].help))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false)
-        ->type_name(std::string(kOptionSpecs[i].value));
+        ->type_name(std::string(kOptions[i].value));
   }
   const auto valuesOf = [&](std::string_view name) -> const std::vector<std::string>& {
-    for (std::size_t i = 0; i < kOptionSpecs.size(); ++i) {
-      if (kOptionSpecs[i].name == name) return given[i];
+    for (std::size_t i = 0; i < kOptions.size(); ++i) {
+      if (kOptions[i].name == name) return given[i];
     }
     throw std::logic_error("no option " + std::string(name));
   };
@@ -141,14 +141,14 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
   }
 
   Options options;
-  for (const OptionSpec& spec : kOptionSpecs) {
-    const std::vector<std::string>& values = valuesOf(spec.name);
-    if (spec.name == "--plate" || values.empty()) continue;
+  for (const OptionEntry& option : kOptions) {
+    const std::vector<std::string>& values = valuesOf(option.name);
+    if (option.name == "--plate" || values.empty()) continue;
     if (values.size() > 1) {
-      return refuse(std::string(spec.name) + ": given twice (" + Quoted(values[0]) + ", then " +
+      return refuse(std::string(option.name) + ": given twice (" + Quoted(values[0]) + ", then " +
                     Quoted(values[1]) + ")");
     }
-    if (spec.field) options.fields[static_cast<std::size_t>(*spec.field)] = values.front();
+    if (option.field) options.fields[static_cast<std::size_t>(*option.field)] = values.front();
   }
 
   const std::vector<std::string>& plates = valuesOf("--plate");
