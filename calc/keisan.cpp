@@ -1,5 +1,7 @@
 #include "keisan.h"
 
+#include <cmath>
+
 #include "conversions.h"
 
 namespace calc {
@@ -28,6 +30,8 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   state.ATU2 = LeadingNumber(in.Textatu2);
   state.ATU3 = LeadingNumber(in.Textatu3);
   state.ATU = (*state.ATU1 + *state.ATU2) + *state.ATU3;
+  // A sum beyond the range of a double is no thickness: it shows as empty text and stays unset.
+  if (!std::isfinite(*state.ATU)) state.ATU.reset();
   out.Textatumit = NumberText(state.ATU);
 
   const auto flatTotal = Product(in.Textwkazu, in.Text平W厚);
@@ -46,6 +50,7 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   const auto shownThickness = StrictNumber(out.Textatumit);
   if (shownThickness && flatTotal && springTotal) {
     state.ATUBOLT1 = *shownThickness + (*flatTotal + *springTotal);
+    if (!std::isfinite(*state.ATUBOLT1)) state.ATUBOLT1.reset();
   } else {
     state.ATUBOLT1.reset();
   }

@@ -265,6 +265,8 @@ TEST(Keisan, ValuesBeyondTheDoubleRangeShowEmptyText) {
   EXPECT_EQ(out.Textboltl1, "");
   EXPECT_EQ(out.Labelminlh, "");
   EXPECT_EQ(out.Label平SW厚計, "8");
+  EXPECT_FALSE(state.ATU.has_value());
+  EXPECT_FALSE(state.ATUBOLT1.has_value());
 
   // A product that overflows, and infinities that cancel to NaN, show nothing either.
   fields.Textatu1 = "1e308";
@@ -276,6 +278,17 @@ TEST(Keisan, ValuesBeyondTheDoubleRangeShowEmptyText) {
   EXPECT_EQ(out.Label平SW厚計, "");
   EXPECT_EQ(out.Textboltl1, "");
   EXPECT_EQ(out.Labelmaxlh, "");
+  EXPECT_FALSE(state.ATU.has_value());  // 1e308 - infinity
+
+  // Infinitely many washers of no thickness are no number either.
+  fields.Textatu1 = "10";
+  fields.Textatu2 = "";
+  fields.Textskazu = "1e400";
+  fields.TextSW厚 = "1e-400";
+  out = calc::KEISAN(fields.Inputs(), state);
+  EXPECT_EQ(out.LabelSW厚計, "");
+  EXPECT_EQ(out.Textboltl1, "");
+  EXPECT_FALSE(state.ATUBOLT1.has_value());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Every change of an input field recalculates at once, nested inside whatever set the text.
 
 #include "calc/keisan.h"
+#include "calc/size_table.h"
+#include "calc/stock_lengths.h"
 #include "main_window.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/text.h"
@@ -8,6 +10,33 @@
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;
+
+namespace {
+
+// The row in force is the last one loaded, which stays after the list's text is edited.
+std::optional<std::size_t> LoadedSizeRow(const calc::CalculationState& state) {
+  if (!state.Boltd) return std::nullopt;
+  for (std::size_t i = 0; i < calc::kSizeTable.size(); ++i) {
+    if (calc::kSizeTable[i].Boltd == *state.Boltd) return i;
+  }
+  return std::nullopt;
+}
+
+// "推奨 50 mm; 規格長さ 50, 55, 60, 65, 70, 80": the bolt to order first, then every stock length
+// between the minimum and the maximum; empty when none fits.
+QString StockLengthsTip(const calc::KeisanOutputs& out, const calc::CalculationState& state) {
+  const auto row = LoadedSizeRow(state);
+  if (!row) return {};
+  const auto stock = calc::StockLengthsFor(out, *row);
+  if (!stock || !stock->recommended) return {};
+  QStringList lengths;
+  for (const int length : stock->inRange) lengths << QString::number(length);
+  return QStringLiteral("推奨 %1 mm; 規格長さ %2")
+      .arg(*stock->recommended)
+      .arg(lengths.join(QStringLiteral(", ")));
+}
+
+}  // namespace
 
 void Form入力1::connectRecalculation() {
   const auto onChange = [this](toolkit::TextField* field, void (Form入力1::*handler)()) {
@@ -68,4 +97,8 @@ void Form入力1::KEISAN() {
   if (out.Textboltl2) Textboltl2->setText(FromUtf8(*out.Textboltl2));
   if (out.LabelinfoCaption) Labelinfo->setCaption(FromUtf8(*out.LabelinfoCaption));
   Labelinfo->setVisible(out.LabelinfoVisible);
+
+  const QString tip = StockLengthsTip(out, state);
+  Labelminlh->setToolTip(tip);
+  Labelmaxlh->setToolTip(tip);
 }
