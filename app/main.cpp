@@ -1,13 +1,48 @@
 #include <QApplication>
+#include <QProcessEnvironment>
+#include <QTimer>
+#include <cstdio>
 
-#include "ui/main/main_window.h"
+#include "app/command_line.h"
+#include "app/start.h"
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("boltlen"));
-  QApplication::setApplicationDisplayName(QStringLiteral("ボルト長さ計算"));
+  switch (app::ChoosePlatform(Arguments(argc, argv), QProcessEnvironment::systemEnvironment())) {
+    case app::Platform::None:
+      std::fprintf(stderr, "%s\n", qUtf8Printable(app::NoDisplayMessage()));
+      return 1;
+    case app::Platform::Offscreen:
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      break;
+    case app::Platform::AsGiven:
+      break;
+  }
 
-  Form入力1 window;
-  window.Show();
-  return app.exec();
+  QApplication application(argc, argv);
+  app::SetIdentity();
+  const app::Options options = app::ReadOptions(QCoreApplication::arguments());
+  const std::unique_ptr<app::Windows> windows = app::Start();
+
+  if (options.screenshot) {
+    const QString file = *options.screenshot;
+    QTimer::singleShot(0, &application, [&windows, file] {
+      if (windows->main.grab().save(file, "PNG")) {
+        QCoreApplication::exit(0);
+      } else {
+        std::fprintf(stderr, "boltlen: cannot write %s\n", qUtf8Printable(file));
+        QCoreApplication::exit(1);
+      }
+    });
+  }
+  return application.exec();
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/text_field.h"
 #include "ui/toolkit/units.h"
 
 Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
@@ -19,6 +20,10 @@ Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
   bindControls();
   connectSizeList();
   connectRecalculation();
+  connectThicknessFields();
+  connectKeypad();
+  connectNutSelection();
+  connectPrintingAndClosing();
 
   Commandend->setFocus();
 }
@@ -27,4 +32,13 @@ Form入力1::~Form入力1() = default;
 
 void Form入力1::Form_Load() {
   MLIST();
+  // The layout already holds these texts; writing them again keeps a reload honest.
+  for (toolkit::TextField* field : {Text平W厚, Textwkazu, TextSW厚, Textskazu, Textatumit}) {
+    field->setText(QStringLiteral("0"));
+  }
+  // The hex nut is the kind the window starts with; its selection runs the first calculation.
+  Imageナット_Click();
+  keypad.Reset();
+  ShowReadout();
+  ATUNO = 0;
 }

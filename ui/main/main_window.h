@@ -7,11 +7,19 @@
 // Find controls by objectName (their names in the layout tables), or use the typed members.
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "calc/calculation_state.h"
+#include "ui/main/keypad.h"
+#include "ui/main/print_dialog.h"
 #include "ui/toolkit/window.h"
 
 class QPushButton;
+
+namespace ui {
+struct NutKind;
+}  // namespace ui
 
 namespace toolkit {
 class DropDownList;
@@ -47,6 +55,30 @@ class Form入力1 : public toolkit::Window {
   void Text平W厚_Change();
   void Textskazu_Change();
   void TextSW厚_Change();
+
+  // Thickness fields: a click makes the field the keypad's target (thickness_fields.cpp).
+  void Textatu1_Click();
+  void Textatu2_Click();
+  void Textatu3_Click();
+
+  // On-screen keypad (keypad_handlers.cpp).
+  void Number_Click(int Index);
+  void Decimal_Click();
+  void Bs_Click();
+  void Cancel_Click();
+  void Command入力_Click();
+  // The keypad's entry state, its decimal-point mode and its target: 0, 1, 2 for Textatu1..3.
+  ui::Keypad::Jotai JOTAI() const { return keypad.JOTAI(); }
+  bool SHOSU() const { return keypad.SHOSU(); }
+  std::int16_t ATUNO = 0;
+
+  // Nut type selection (nut_selection.cpp).
+  void Imageナット_Click();
+  void Image袋ナット_Click();
+  void Imagecutanchor_Click();
+  void LabelNut1_Click();
+  void LabelHukuro_Click();
+  void LabelCut_Click();
 
   // The controls the handlers use, named as in the layout.
   toolkit::TextField* Textatu1 = nullptr;
@@ -103,4 +135,29 @@ class Form入力1 : public toolkit::Window {
   // Each concern wires its own handlers in its own file.
   void connectSizeList();
   void connectRecalculation();
+  void connectThicknessFields();
+  void connectKeypad();
+  void connectNutSelection();
+
+  void SelectNutKind(const ui::NutKind& kind, const toolkit::Picture& drawing);
+  void ThicknessFieldClick(std::int16_t index);
+  toolkit::TextField* ThicknessField(std::int16_t index) const;
+  void ShowReadout();
+
+  ui::Keypad keypad;
+
+  // Printing and closing (printing_and_closing.cpp).
+ public:
+  void CmdPrin_Click();
+  void Commandend_Click();
+  // Makes the print dialog, a fresh one on every click; tests put a fake here.
+  std::function<std::unique_ptr<ui::PrintDialog>(QWidget* parent)> makePrintDialog;
+  // Tells the user that printing stopped; tests put a recorder here.
+  std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
+
+ protected:
+  void Form_Unload(bool& cancel) override;
+
+ private:
+  void connectPrintingAndClosing();
 };

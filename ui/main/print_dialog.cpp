@@ -18,10 +18,10 @@ class SystemPrintDialog final : public PrintDialog {
 
   bool ShowPrinter() override {
     QPrintDialog dialog(&printer_, parent_);
+    // The window image is one page: there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    // The window image is one page; copies are printed one job each, so the printer must not
-    // multiply them again.
+    // Each copy is a job of its own, so the printer must not multiply them again.
     copies_ = printer_.copyCount();
     printer_.setCopyCount(1);
     return accepted || !cancelError_;
@@ -44,17 +44,25 @@ std::unique_ptr<PrintDialog> MakeSystemPrintDialog(QWidget* parent) {
   return std::make_unique<SystemPrintDialog>(parent);
 }
 
-bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page) {
   const QSize size = window.size();
+  if (size.isEmpty() || page.isEmpty()) return;
   const double scale = std::min(page.width() / size.width(), page.height() / size.height());
-  painter.translate((page.width() - size.width() * scale) / 2,
-                    (page.height() - size.height() * scale) / 2);
+  painter.save();
+  painter.translate(page.left() + (page.width() - size.width() * scale) / 2,
+                    page.top() + (page.height() - size.height() * scale) / 2);
   painter.scale(scale, scale);
   window.render(&painter, QPoint(), QRegion(),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  painter.restore();
+}
+
+bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // The painter's origin is the top left of the printable area.
+  const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  PaintWindowOnPage(window, painter, QRectF(QPointF(0, 0), printable.size()));
   const bool finished = painter.end();
   return finished && printer.printerState() != QPrinter::Error;
 }

@@ -6,8 +6,10 @@
 
 #include <memory>
 
-class QWidget;
+class QPainter;
 class QPrinter;
+class QRectF;
+class QWidget;
 
 namespace ui {
 
@@ -16,7 +18,7 @@ class PrintDialog {
   virtual ~PrintDialog() = default;
   // With cancel reporting on, a cancelled dialog is reported as a failure of ShowPrinter.
   virtual void SetCancelError(bool on) = 0;
-  // Shows the modal dialog; false when the user cancelled it.
+  // Shows the modal dialog; false when the user cancelled it with cancel reporting on.
   virtual bool ShowPrinter() = 0;
   virtual int Copies() const = 0;
   // Prints one image of the window's client area; false when the printer failed.
@@ -29,5 +31,8 @@ std::unique_ptr<PrintDialog> MakeSystemPrintDialog(QWidget* parent);
 // Renders the window, every visible control as shown, onto one page of the printer, scaled to
 // fit and centred. False when the printer could not start or finish the page.
 bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer);
+
+// Paints the window into the page rectangle of any painter, scaled to fit and centred.
+void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page);
 
 }  // namespace ui

@@ -64,13 +64,21 @@ void Form_opening::Form_Load() {
   m_main.Show();
 }
 
-void Form_opening::Image1_Click() { Dismiss(); }
+void Form_opening::Image1_Click() {
+  Dismiss();
+}
 
-void Form_opening::Label2_Click() { Dismiss(); }
+void Form_opening::Label2_Click() {
+  Dismiss();
+}
 
-void Form_opening::Label1_Click() { showAbout(this); }
+void Form_opening::Label1_Click() {
+  showAbout(this);
+}
 
-void Form_opening::Image1_DblClick() { showAbout(this); }
+void Form_opening::Image1_DblClick() {
+  showAbout(this);
+}
 
 void Form_opening::Dismiss() {
   m_main.Show();

@@ -1,0 +1,34 @@
+#pragma once
+
+// What boltlen does with its command line. The calculator itself reads no arguments; the options
+// here are for use without a screen: a picture of the window, the version and the help.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QProcessEnvironment;
+
+namespace app {
+
+enum class Platform {
+  AsGiven,    // a display, or a platform chosen by -platform or QT_QPA_PLATFORM
+  Offscreen,  // no display, but only a picture or a text is asked for
+  None,       // no display and the window is asked for
+};
+
+// Decides, before Qt starts, where the windows can go. Qt would abort without a display.
+Platform ChoosePlatform(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// The one line that says why the window cannot start and what works instead.
+QString NoDisplayMessage();
+
+struct Options {
+  std::optional<QString> screenshot;  // write a PNG of the main window here, then exit
+};
+
+// Reads the options once the application exists. --help and --version print and exit; an
+// option this program does not know is ignored with a warning, as are other arguments.
+Options ReadOptions(const QStringList& arguments);
+
+}  // namespace app

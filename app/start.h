@@ -1,0 +1,26 @@
+#pragma once
+
+// The program's start, shared by main() and the start-up benchmark.
+
+#include <memory>
+
+#include "ui/main/main_window.h"
+#include "ui/splash/splash_window.h"
+
+namespace app {
+
+// The two windows, for the life of the program. The splash goes first, as it refers to the main
+// window.
+struct Windows {
+  Form入力1 main;
+  Form_opening splash{main};
+};
+
+// Names the program for Qt: settings-free, but the window system and --version use them.
+void SetIdentity();
+
+// Creates both windows and shows the splash. Its load shows the main window, loaded and with the
+// first calculation done; then the splash shows in front of it, centred and active.
+std::unique_ptr<Windows> Start();
+
+}  // namespace app

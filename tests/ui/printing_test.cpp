@@ -1,0 +1,299 @@
+// Printing the main window through the print dialog, the picture on the page, and closing the
+// program with "おわり" or the window's close button.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/start.h"
+#include "ui/main/print_dialog.h"
+#include "widget_test_support.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the user does in the dialog, and where the printer fails (0: never).
+struct Script {
+  bool cancel = false;
+  int copies = 1;
+  int failAt = 0;
+};
+
+// What the handler did with the dialogs it made.
+struct Log {
+  int dialogs = 0;
+  std::vector<bool> cancelErrorAtShow;
+  int printCalls = 0;
+  std::vector<const QWidget*> printed;
+  QStringList messages;
+};
+
+// Behaves as the system dialog does: a cancel is reported only with cancel reporting on.
+class FakePrintDialog final : public ui::PrintDialog {
+ public:
+  FakePrintDialog(const Script& script, Log& log) : m_script(script), m_log(log) {}
+
+  void SetCancelError(bool on) override { m_cancelError = on; }
+  bool ShowPrinter() override {
+    m_log.cancelErrorAtShow.push_back(m_cancelError);
+    return !(m_script.cancel && m_cancelError);
+  }
+  int Copies() const override { return m_script.copies; }
+  bool PrintWindow(QWidget& window) override {
+    ++m_log.printCalls;
+    if (m_log.printCalls == m_script.failAt) return false;
+    m_log.printed.push_back(&window);
+    return true;
+  }
+
+ private:
+  Script m_script;
+  Log& m_log;
+  bool m_cancelError = false;
+};
+
+// The smallest rectangle holding every pixel that is not white.
+QRect InkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if ((line[x] & 0xffffff) != 0xffffff) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+qint64 PrintToPdf(const QString& file, const std::function<bool(QPrinter&)>& print) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  if (!print(printer)) return -1;
+  return QFileInfo(file).size();
+}
+
+}  // namespace
+
+class PrintingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void print_data();
+  void print();
+  void printAgain_data();
+  void printAgain();
+  void placementOnThePage_data();
+  void placementOnThePage();
+  void realPrintToPdf();
+  void closing_data();
+  void closing();
+
+ private:
+  // A main window, shown and loaded, whose print dialog follows m_script.
+  void makeWindow();
+  void clickPrint() { QTest::mouseClick(m_window->CmdPrin, Qt::LeftButton); }
+
+  std::unique_ptr<Form入力1> m_window;
+  Script m_script;
+  Log m_log;
+};
+
+void PrintingTest::init() {
+  m_script = {};
+  m_log = {};
+}
+
+void PrintingTest::cleanup() {
+  m_window.reset();
+}
+
+void PrintingTest::makeWindow() {
+  m_window = std::make_unique<Form入力1>();
+  m_window->makePrintDialog = [this](QWidget*) {
+    ++m_log.dialogs;
+    return std::make_unique<FakePrintDialog>(m_script, m_log);
+  };
+  m_window->showPrintFailure = [this](QWidget*, const QString& message) {
+    m_log.messages << message;
+  };
+  m_window->Show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void PrintingTest::print_data() {
+  QTest::addColumn<bool>("cancel");
+  QTest::addColumn<int>("copies");
+  QTest::addColumn<int>("failAt");
+  QTest::addColumn<int>("printed");
+  QTest::addColumn<QStringList>("messages");
+
+  QTest::newRow("cancelled: nothing printed, nothing said") << true << 3 << 0 << 0 << QStringList();
+  QTest::newRow("one copy") << false << 1 << 0 << 1 << QStringList();
+  QTest::newRow("three copies") << false << 3 << 0 << 3 << QStringList();
+  QTest::newRow("no copies") << false << 0 << 0 << 0 << QStringList();
+  QTest::newRow("printer fails on the second of three")
+      << false << 3 << 2 << 1 << QStringList{u"印刷できませんでした。（1 部印刷済み）"_s};
+  QTest::newRow("printer fails on the first")
+      << false << 2 << 1 << 0 << QStringList{u"印刷できませんでした。（0 部印刷済み）"_s};
+  QTest::newRow("printer fails on the last of three")
+      << false << 3 << 3 << 2 << QStringList{u"印刷できませんでした。（2 部印刷済み）"_s};
+}
+
+void PrintingTest::print() {
+  QFETCH(bool, cancel);
+  QFETCH(int, copies);
+  QFETCH(int, failAt);
+  QFETCH(int, printed);
+  QFETCH(QStringList, messages);
+  makeWindow();
+  m_script = {cancel, copies, failAt};
+
+  clickPrint();
+
+  QCOMPARE(m_log.dialogs, 1);
+  QCOMPARE(m_log.cancelErrorAtShow, std::vector<bool>{true});
+  QCOMPARE(m_log.printed, std::vector<const QWidget*>(printed, m_window.get()));
+  QCOMPARE(m_log.messages, messages);
+  // The program runs on.
+  QVERIFY(m_window->isVisible());
+}
+
+void PrintingTest::printAgain_data() {
+  QTest::addColumn<Script>("first");
+  QTest::addColumn<int>("messagesAfterFirst");
+
+  QTest::newRow("after a cancel") << Script{true, 3, 0} << 0;
+  QTest::newRow("after a failure on the second of three") << Script{false, 3, 2} << 1;
+  QTest::newRow("after three copies") << Script{false, 3, 0} << 0;
+}
+
+void PrintingTest::printAgain() {
+  QFETCH(Script, first);
+  QFETCH(int, messagesAfterFirst);
+  makeWindow();
+  m_script = first;
+  clickPrint();
+  QCOMPARE(m_log.messages.size(), messagesAfterFirst);
+
+  // The next click opens a new dialog with cancel reporting on; the count starts afresh.
+  m_log.printCalls = 0;
+  m_log.printed.clear();
+  m_script = {false, 2, 0};
+  clickPrint();
+  QCOMPARE(m_log.dialogs, 2);
+  QCOMPARE(m_log.cancelErrorAtShow, (std::vector<bool>{true, true}));
+  QCOMPARE(m_log.printed.size(), size_t(2));
+  QCOMPARE(m_log.messages.size(), messagesAfterFirst);
+}
+
+void PrintingTest::placementOnThePage_data() {
+  QTest::addColumn<QSize>("page");
+  QTest::addColumn<QRect>("window");  // where the window lands on the page
+
+  // The window is 727 × 630.
+  QTest::newRow("page of the window's size") << QSize(727, 630) << QRect(0, 0, 727, 630);
+  QTest::newRow("wide page: fits the height, centred across")
+      << QSize(2000, 1260) << QRect(273, 0, 1454, 1260);
+  QTest::newRow("tall page: fits the width, centred down")
+      << QSize(1454, 3000) << QRect(0, 870, 1454, 1260);
+  QTest::newRow("smaller page: shrunk") << QSize(400, 400) << QRect(0, 27, 400, 347);
+}
+
+void PrintingTest::placementOnThePage() {
+  QFETCH(QSize, page);
+  QFETCH(QRect, window);
+  makeWindow();
+
+  QImage image(page, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    ui::PaintWindowOnPage(*m_window, painter, QRectF(QPointF(0, 0), QSizeF(page)));
+  }
+
+  // The window's background is grey, so its ink reaches its edges on the page.
+  const QRect ink = InkBounds(image);
+  QVERIFY2(qAbs(ink.left() - window.left()) <= 1 && qAbs(ink.top() - window.top()) <= 1 &&
+               qAbs(ink.right() - window.right()) <= 1 && qAbs(ink.bottom() - window.bottom()) <= 1,
+           qPrintable(u"window on the page at %1,%2 %3×%4"_s.arg(ink.x())
+                          .arg(ink.y())
+                          .arg(ink.width())
+                          .arg(ink.height())));
+  // At its own size the page shows the window exactly as the screen does, every control in it.
+  if (page == m_window->size())
+    QCOMPARE(image, m_window->grab().toImage().convertToFormat(image.format()));
+}
+
+void PrintingTest::realPrintToPdf() {
+  makeWindow();
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+
+  const qint64 blank = PrintToPdf(dir.filePath(u"blank.pdf"_s), [](QPrinter& printer) {
+    QPainter painter;
+    return painter.begin(&printer) && painter.end();
+  });
+  const QString windowFile = dir.filePath(u"window.pdf"_s);
+  const qint64 printed = PrintToPdf(windowFile, [this](QPrinter& printer) {
+    return ui::RenderWindowOnPrinter(*m_window, printer);
+  });
+
+  QVERIFY(blank > 0);
+  QFile pdf(windowFile);
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+  // Text, drawings and fields make the page far larger than an empty one.
+  QVERIFY2(printed > blank + 10000,
+           qPrintable(u"window page %1 bytes, blank page %2"_s.arg(printed).arg(blank)));
+}
+
+void PrintingTest::closing_data() {
+  QTest::addColumn<bool>("dismissFirst");
+  QTest::addColumn<bool>("byButton");
+
+  QTest::newRow("おわり with the splash in front") << false << true;
+  QTest::newRow("おわり after the splash was dismissed") << true << true;
+  QTest::newRow("closing the main window with the splash in front") << false << false;
+  QTest::newRow("closing the main window after the splash was dismissed") << true << false;
+}
+
+void PrintingTest::closing() {
+  QFETCH(bool, dismissFirst);
+  QFETCH(bool, byButton);
+  const std::unique_ptr<app::Windows> windows = app::Start();
+  QVERIFY(QTest::qWaitForWindowExposed(&windows->splash));
+  if (dismissFirst) windows->splash.Image1_Click();
+
+  Form入力1& main = windows->main;
+  QTimer::singleShot(0, &main, [&main, byButton] {
+    if (byButton) {
+      QTest::mouseClick(main.Commandend, Qt::LeftButton);
+    } else {
+      main.windowHandle()->close();
+    }
+  });
+  // Ends the loop should the program fail to; any code but 0 fails the row.
+  QTimer guard;
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  guard.start(10000);
+
+  QCOMPARE(QCoreApplication::exec(), 0);
+  QVERIFY(!main.isVisible());
+  QVERIFY(!windows->splash.isVisible());
+}
+
+BOLTLEN_WIDGET_TEST_MAIN(PrintingTest)
+#include "printing_test.moc"

@@ -1,0 +1,54 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "main_window.h"
+#include "ui/main/print_dialog.h"
+
+namespace {
+
+// Every window goes, the hidden splash too, and the event loop ends at once: no question, nothing
+// to save. exit() rather than quit(): quit() first asks every window to close, and the main
+// window's closing is one of the ways in here.
+void EndProgram() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+void Form入力1::connectPrintingAndClosing() {
+  makePrintDialog = ui::MakeSystemPrintDialog;
+  showPrintFailure = [](QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, QStringLiteral("印刷"), message);
+  };
+  connect(CmdPrin, &QPushButton::clicked, this, &Form入力1::CmdPrin_Click);
+  connect(Commandend, &QPushButton::clicked, this, &Form入力1::Commandend_Click);
+}
+
+void Form入力1::CmdPrin_Click() {
+  // A fresh dialog on every click: nothing from an earlier print carries over.
+  const std::unique_ptr<ui::PrintDialog> dialog = makePrintDialog(this);
+  dialog->SetCancelError(true);
+  // A cancel ends printing silently, with nothing printed.
+  if (!dialog->ShowPrinter()) return;
+  const int copies = dialog->Copies();
+  for (int copy = 1; copy <= copies; ++copy) {
+    if (!dialog->PrintWindow(*this)) {
+      // Stop at the failed copy and say so: the user must not believe the rest came out.
+      showPrintFailure(this,
+                       QStringLiteral("印刷できませんでした。（%1 部印刷済み）").arg(copy - 1));
+      return;
+    }
+  }
+}
+
+void Form入力1::Commandend_Click() {
+  EndProgram();
+}
+
+void Form入力1::Form_Unload(bool& cancel) {
+  // Closing the main window in any way ends the program; the close is never refused.
+  (void)cancel;
+  EndProgram();
+}
