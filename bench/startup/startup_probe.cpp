@@ -1,0 +1,21 @@
+// boltlen's own start, as main() runs it, ended once both windows are drawn: the main window
+// loaded with its first calculation done, the splash in front of it.
+
+#include <QApplication>
+#include <cstdio>
+
+#include "app/start.h"
+#include "first_frame.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  app::SetIdentity();
+  bench::QuitAfterFirstFrame quit;
+  const std::unique_ptr<app::Windows> windows = app::Start();
+  // A start that went wrong must not be timed as a fast one.
+  if (!windows->main.isVisible() || !windows->splash.isVisible() || !windows->main.state.NATTO) {
+    std::fputs("startup_probe: the windows did not start\n", stderr);
+    return 2;
+  }
+  return application.exec();
+}
