@@ -1,15 +1,13 @@
 #include "size_table.h"
 
-#include <string>
-
 namespace calc {
 
 std::optional<SizeRow> SizeRowForIndexText(std::string_view indexText) {
   // Only the exact texts "0" to "8" name a row: "05", " 5" or "5.0" do not.
-  for (std::size_t index = 0; index < kSizeTable.size(); ++index) {
-    if (indexText == std::to_string(index)) return kSizeTable[index];
-  }
-  return std::nullopt;
+  if (indexText.size() != 1 || indexText[0] < '0') return std::nullopt;
+  const auto index = static_cast<std::size_t>(indexText[0] - '0');
+  if (index >= kSizeTable.size()) return std::nullopt;
+  return kSizeTable[index];
 }
 
 std::optional<SizeRow> SizeRowForSizeText(std::string_view sizeText) {
