@@ -5,9 +5,10 @@
 namespace app {
 
 void SetIdentity() {
+  // No application display name: Qt would add it to every window title, and the splash's title
+  // is "opening" alone.
   QCoreApplication::setApplicationName(QStringLiteral("boltlen"));
   QCoreApplication::setApplicationVersion(QStringLiteral(BOLTLEN_VERSION));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("ボルト長さ計算"));
   // Lets Wayland compositors match the windows to the menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("boltlen"));
 }

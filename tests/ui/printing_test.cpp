@@ -73,6 +73,33 @@ QRect InkBounds(const QImage& image) {
   return bounds;
 }
 
+// The share of pixels of one image that no pixel of the other matches in colour, at the same
+// place or one pixel off: text may land a pixel lower on the page than on the screen.
+double DifferingShare(const QImage& a, const QImage& b) {
+  const QImage left = a.convertToFormat(QImage::Format_RGB32);
+  const QImage right = b.convertToFormat(QImage::Format_RGB32);
+  if (left.size() != right.size()) return 1;
+  const auto close = [](QRgb p, QRgb q) {
+    return qAbs(qRed(p) - qRed(q)) <= 48 && qAbs(qGreen(p) - qGreen(q)) <= 48 &&
+           qAbs(qBlue(p) - qBlue(q)) <= 48;
+  };
+  const QRect inside = right.rect();
+  qint64 differing = 0;
+  for (int y = 0; y < left.height(); ++y) {
+    for (int x = 0; x < left.width(); ++x) {
+      bool matched = false;
+      for (int dy = -1; dy <= 1 && !matched; ++dy) {
+        for (int dx = -1; dx <= 1 && !matched; ++dx) {
+          const QPoint there(x + dx, y + dy);
+          matched = inside.contains(there) && close(left.pixel(x, y), right.pixel(there));
+        }
+      }
+      if (!matched) ++differing;
+    }
+  }
+  return double(differing) / (qint64(left.width()) * left.height());
+}
+
 qint64 PrintToPdf(const QString& file, const std::function<bool(QPrinter&)>& print) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -200,23 +227,29 @@ void PrintingTest::printAgain() {
 
 void PrintingTest::placementOnThePage_data() {
   QTest::addColumn<QSize>("page");
+  QTest::addColumn<int>("dpi");       // of the page, as a printer's resolution
   QTest::addColumn<QRect>("window");  // where the window lands on the page
 
   // The window is 727 × 630.
-  QTest::newRow("page of the window's size") << QSize(727, 630) << QRect(0, 0, 727, 630);
+  QTest::newRow("page of the window's size") << QSize(727, 630) << 96 << QRect(0, 0, 727, 630);
   QTest::newRow("wide page: fits the height, centred across")
-      << QSize(2000, 1260) << QRect(273, 0, 1454, 1260);
+      << QSize(2000, 1260) << 96 << QRect(273, 0, 1454, 1260);
   QTest::newRow("tall page: fits the width, centred down")
-      << QSize(1454, 3000) << QRect(0, 870, 1454, 1260);
-  QTest::newRow("smaller page: shrunk") << QSize(400, 400) << QRect(0, 27, 400, 347);
+      << QSize(1454, 3000) << 96 << QRect(0, 870, 1454, 1260);
+  QTest::newRow("smaller page: shrunk") << QSize(400, 400) << 96 << QRect(0, 27, 400, 347);
+  QTest::newRow("wide page at 300 dpi") << QSize(2000, 1260) << 300 << QRect(273, 0, 1454, 1260);
+  QTest::newRow("tall page at 1200 dpi") << QSize(1454, 3000) << 1200 << QRect(0, 870, 1454, 1260);
 }
 
 void PrintingTest::placementOnThePage() {
   QFETCH(QSize, page);
+  QFETCH(int, dpi);
   QFETCH(QRect, window);
   makeWindow();
 
   QImage image(page, QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
   image.fill(Qt::white);
   {
     QPainter painter(&image);
@@ -231,9 +264,12 @@ void PrintingTest::placementOnThePage() {
                           .arg(ink.y())
                           .arg(ink.width())
                           .arg(ink.height())));
-  // At its own size the page shows the window exactly as the screen does, every control in it.
-  if (page == m_window->size())
-    QCOMPARE(image, m_window->grab().toImage().convertToFormat(image.format()));
+  // At its own size the page shows the window as the screen does, every control in it; the
+  // printed drawing may smooth an edge differently here and there.
+  if (page == m_window->size()) {
+    const double share = DifferingShare(image, m_window->grab().toImage());
+    QVERIFY2(share < 0.005, qPrintable(u"%1 % of the pixels differ"_s.arg(share * 100)));
+  }
 }
 
 void PrintingTest::realPrintToPdf() {
@@ -257,6 +293,8 @@ void PrintingTest::realPrintToPdf() {
   // Text, drawings and fields make the page far larger than an empty one.
   QVERIFY2(printed > blank + 10000,
            qPrintable(u"window page %1 bytes, blank page %2"_s.arg(printed).arg(blank)));
+  // Printed as text, lines and its pictures, not as one image of the whole page.
+  QVERIFY2(printed < 1000000, qPrintable(u"window page %1 bytes"_s.arg(printed)));
 }
 
 void PrintingTest::closing_data() {

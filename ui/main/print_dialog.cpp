@@ -1,6 +1,7 @@
 #include "print_dialog.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -52,8 +53,21 @@ void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page) {
   painter.translate(page.left() + (page.width() - size.width() * scale) / 2,
                     page.top() + (page.height() - size.height() * scale) / 2);
   painter.scale(scale, scale);
-  window.render(&painter, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // Qt renders a widget for a printer through a pixmap of the page's full device resolution
+  // (some 300 MB at 1200 dpi) and prints that as one JPEG. Recorded as drawing commands first,
+  // the window prints as text and lines, with only its pictures as images.
+  QPicture recording;
+  {
+    QPainter recorder(&recording);
+    window.render(&recorder, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
+  // A recording plays back scaled from its own resolution to the device's; the scale above
+  // already fits the window to the page.
+  const QPaintDevice* device = painter.device();
+  painter.scale(double(recording.logicalDpiX()) / device->logicalDpiX(),
+                double(recording.logicalDpiY()) / device->logicalDpiY());
+  painter.drawPicture(0, 0, recording);
   painter.restore();
 }
 
