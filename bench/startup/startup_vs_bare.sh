@@ -22,8 +22,9 @@ for tool in hyperfine /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
 done
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-# Qt's note about a missing runtime folder is not what is measured.
+# Qt's notes (a missing runtime folder, no raise() offscreen) are not what is measured.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:-default.warning=false}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
