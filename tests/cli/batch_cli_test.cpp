@@ -18,6 +18,7 @@ namespace {
 using cli_test::Lines;
 using cli_test::ParseCsv;
 using cli_test::RunCli;
+using cli_test::UniqueTempPath;
 
 constexpr const char* kHeader =
     "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
@@ -105,7 +106,7 @@ std::string MixedList() {
 class MixedBoltListTest : public testing::Test {
  protected:
   void SetUp() override {
-    const std::string path = testing::TempDir() + "mixed_joints.csv";
+    const std::string path = UniqueTempPath("mixed_joints.csv");
     std::ofstream(path) << MixedList();
     run_ = RunCli({"--batch", path});
   }
@@ -237,7 +238,7 @@ TEST(BoltListTest, OverlongLineIsRefusedAndReadingGoesOn) {
 
 TEST(BoltListTest, ReadsAFileAndStandardInputAlike) {
   const std::string list = std::string(kHeader) + "M12,hex,10,12,,,,,\nM4,cap,41.4,,,,,,\n";
-  const std::string path = testing::TempDir() + "two_joints.csv";
+  const std::string path = UniqueTempPath("two_joints.csv");
   std::ofstream(path) << list;
   const auto fromFile = RunCli({"--batch", path});
   const auto fromInput = RunCli({"--batch", "-"}, list);

@@ -28,10 +28,9 @@ std::string ReadFile(const std::string& path) {
 
 // Runs a shell command line whose first word is the executable.
 ProcessRun RunBinary(const std::string& arguments, const std::string& input = "") {
-  const std::string dir = testing::TempDir();
-  const std::string in = dir + "boltlen_in.txt";
-  const std::string out = dir + "boltlen_out.txt";
-  const std::string err = dir + "boltlen_err.txt";
+  const std::string in = cli_test::UniqueTempPath("in.txt");
+  const std::string out = cli_test::UniqueTempPath("out.txt");
+  const std::string err = cli_test::UniqueTempPath("err.txt");
   std::ofstream(in, std::ios::binary) << input;
   const std::string command = std::string("'") + BOLTLEN_CALC_PATH + "' " + arguments + " <'" + in +
                               "' >'" + out + "' 2>'" + err + "'";
@@ -40,6 +39,7 @@ ProcessRun RunBinary(const std::string& arguments, const std::string& input = ""
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.out = ReadFile(out);
   run.err = ReadFile(err);
+  for (const std::string& file : {in, out, err}) std::remove(file.c_str());
   return run;
 }
 

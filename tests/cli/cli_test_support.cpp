@@ -1,6 +1,8 @@
 #include "cli_test_support.h"
 
 #include <csv.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -67,6 +69,13 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
   csv_fini(&parser, OnCell, OnRowEnd, &rows);
   csv_free(&parser);
   return rows.rows;
+}
+
+std::string UniqueTempPath(std::string_view name) {
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string unique = testing::TempDir() + "boltlen-" + std::to_string(::getpid()) + "-";
+  if (test) unique += std::string(test->test_suite_name()) + "." + test->name() + "-";
+  return unique + std::string(name);
 }
 
 }  // namespace cli_test

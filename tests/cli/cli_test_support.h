@@ -27,4 +27,8 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text);
 
 std::vector<std::string> Lines(std::string_view text);
 
+// A file name in the test temporary folder that no other test process uses: ctest runs the
+// tests of this suite as parallel processes.
+std::string UniqueTempPath(std::string_view name);
+
 }  // namespace cli_test
