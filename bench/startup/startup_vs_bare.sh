@@ -15,7 +15,10 @@ if [ $# -lt 1 ]; then
 fi
 probe=$(realpath "$1/bench/startup/startup_probe")
 bare=$(realpath "$1/bench/startup/bare_window")
-for program in "$probe" "$bare"; do
+# Also shown: a bare window with one line of Japanese text, which pays the font set-up any
+# window of Japanese text pays and the empty window does not.
+text=$(realpath "$1/bench/startup/bare_text_window")
+for program in "$probe" "$bare" "$text"; do
   [ -x "$program" ] || { echo "$0: $program is not built" >&2; exit 2; }
 done
 for tool in hyperfine /usr/bin/time; do
@@ -33,10 +36,12 @@ cd "$work"
 # Each must start and end on its own before its time means anything.
 "$probe" || { echo "$0: startup_probe failed" >&2; exit 1; }
 "$bare" || { echo "$0: bare_window failed" >&2; exit 1; }
+"$text" || { echo "$0: bare_text_window failed" >&2; exit 1; }
 
 hyperfine -N --warmup "${WARMUP:-10}" --runs "${RUNS:-100}" --export-json times.json \
   --command-name "boltlen start-up" "$probe" \
-  --command-name "bare window" "$bare"
+  --command-name "bare window" "$bare" \
+  --command-name "bare window with text" "$text"
 
 peak_kb() {
   best=
@@ -50,13 +55,18 @@ peak_kb() {
 }
 probe_kb=$(peak_kb "$probe")
 bare_kb=$(peak_kb "$bare")
+text_kb=$(peak_kb "$text")
 
 medians=$(sed -n 's/.*"median": \([0-9.e+-]*\).*/\1/p' times.json)
 probe_median=$(echo "$medians" | sed -n 1p)
 bare_median=$(echo "$medians" | sed -n 2p)
-awk -v p="$probe_median" -v b="$bare_median" -v pk="$probe_kb" -v bk="$bare_kb" 'BEGIN {
+text_median=$(echo "$medians" | sed -n 3p)
+awk -v p="$probe_median" -v b="$bare_median" -v pk="$probe_kb" -v bk="$bare_kb" \
+  -v t="$text_median" -v tk="$text_kb" 'BEGIN {
   printf "\n%-18s %12s %12s\n", "", "median wall", "peak RSS"
   printf "%-18s %9.1f ms %9.1f MB\n", "boltlen start-up", p * 1000, pk / 1024
   printf "%-18s %9.1f ms %9.1f MB\n", "bare window", b * 1000, bk / 1024
+  printf "%-18s %9.1f ms %9.1f MB\n", "bare, one text", t * 1000, tk / 1024
   printf "\nwall ratio %.3f (goal <= 1.15), memory ratio %.3f (goal <= 1.3)\n", p / b, pk / bk
+  printf "against the window with text: wall ratio %.3f, memory ratio %.3f\n", p / t, pk / tk
 }'
