@@ -161,11 +161,66 @@ std::string GeneralForm(double value, std::optional<int> precision) {
   return text;
 }
 
+// The shortest digits that read back as the value, and the decimal exponent of the first one.
+// When there are at most 15 of them they are also the value rounded to 15 digits, which is the
+// common case and much cheaper than rounding.
+struct ShortestDigits {
+  char digits[20];
+  int count = 0;
+  int exponent = 0;
+};
+
+std::optional<ShortestDigits> Shortest(double magnitude) {
+  // Below the normal range a double has fewer digits of its own than 15.
+  if (magnitude < std::numeric_limits<double>::min()) return std::nullopt;
+  char buffer[40];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  ShortestDigits shortest;
+  const char* p = buffer;
+  for (; p != result.ptr && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (shortest.count == 15) return std::nullopt;
+    shortest.digits[shortest.count++] = *p;
+  }
+  std::from_chars(p + 1 + (p[1] == '+'), result.ptr, shortest.exponent);
+  return shortest;
+}
+
+// Written as printf's %.15G writes it: the exponent form for exponents of 15 and more or below
+// -4, plain decimals otherwise.
+std::string Format(const ShortestDigits& d, bool negative) {
+  std::string text;
+  if (negative) text += '-';
+  const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
+  if (d.exponent >= 15 || d.exponent < -4) {
+    text += digits[0];
+    if (digits.size() > 1) (text += '.') += digits.substr(1);
+    text += d.exponent < 0 ? "E-" : "E+";
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (e < 10) text += '0';
+    text += std::to_string(e);
+  } else if (d.exponent < 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    text += digits;
+  } else {
+    const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+    if (digits.size() <= integerDigits) {
+      (text += digits).append(integerDigits - digits.size(), '0');
+    } else {
+      ((text += digits.substr(0, integerDigits)) += '.') += digits.substr(integerDigits);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string NumberText(double value) {
   if (!std::isfinite(value)) return {};
   if (value == 0.0) return "0";  // also -0, which would otherwise show as "-0"
+  if (const auto shortest = Shortest(std::fabs(value))) return Format(*shortest, value < 0);
   std::string text = GeneralForm(value, 15);
   // Just below the largest double, 15 digits round up past it; keep every digit there so the
   // text still reads back as a number.

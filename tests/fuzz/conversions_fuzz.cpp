@@ -26,6 +26,11 @@ void CheckReadBack(double x) {
     return;
   }
   if (text.empty() || text.size() > 26) Fail("a finite value shows no text or a long one", text);
+  // The text is printf's %.15G (the fuzzer runs in the C locale), but for the two places where
+  // it deliberately differs: no "-0", and every digit just below the largest double.
+  char printed[64];
+  std::snprintf(printed, sizeof printed, "%.15G", x);
+  if (x != 0 && std::fabs(x) < 1.7e308 && text != printed) Fail("NumberText is not %.15G", text);
   const auto back = calc::StrictNumber(text);
   if (!back) Fail("NumberText does not read back strictly", text);
   const double tolerance =
