@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"exponent_form", 1.5e15, "1.5E+15"}, TextCase{"smallest_plain", 0.0001, "0.0001"},
         TextCase{"tiny", 0.00001234, "1.234E-05"}, TextCase{"negative_tiny", -2e-300, "-2E-300"},
         TextCase{"fifteen_digits", 1.0 / 3, "0.333333333333333"}, TextCase{"huge", 1e300, "1E+300"},
-        TextCase{"subnormal_rounds_to_15_digits", 2.121990467e-314, "2.12199046712387E-314"}),
+        TextCase{"subnormal_rounds_to_15_digits", 2.121990467e-314, "2.12199046691387E-314"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberTextLimits, NonFiniteAndUnsetValuesShowEmptyText) {
