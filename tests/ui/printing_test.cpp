@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -295,6 +296,16 @@ void PrintingTest::realPrintToPdf() {
            qPrintable(u"window page %1 bytes, blank page %2"_s.arg(printed).arg(blank)));
   // Printed as text, lines and its pictures, not as one image of the whole page.
   QVERIFY2(printed < 1000000, qPrintable(u"window page %1 bytes"_s.arg(printed)));
+  // The drawings go onto the paper as vectors, sharp at the printer's resolution: no image in the
+  // file is as tall as a drawing (102 to 243 pixels); the small ones are the style's button faces.
+  pdf.seek(0);
+  static const QRegularExpression imageHeight(
+      u"/Subtype /Image\\s*/Width \\d+\\s*/Height (\\d+)"_s);
+  const QString contents = QString::fromLatin1(pdf.readAll());
+  for (auto image = imageHeight.globalMatch(contents); image.hasNext();) {
+    const int height = image.next().captured(1).toInt();
+    QVERIFY2(height < 100, qPrintable(u"an image %1 pixels tall is in the page"_s.arg(height)));
+  }
 }
 
 void PrintingTest::closing_data() {

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace toolkit {
@@ -17,8 +18,14 @@ QSize Picture::pictureSize() const {
 
 void Picture::paintEvent(QPaintEvent*) {
   if (!m_renderer.isValid()) return;
-  const qreal ratio = devicePixelRatioF();
   const QSize size = m_renderer.defaultSize();
+  QPainter painter(this);
+  // Recorded for the printer, the drawing goes as vectors, sharp at the printer's resolution.
+  if (painter.paintEngine()->type() == QPaintEngine::Picture) {
+    m_renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
   if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio) {
     m_cache = QPixmap(size * ratio);
     m_cache.setDevicePixelRatio(ratio);
@@ -26,7 +33,6 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter cachePainter(&m_cache);
     m_renderer.render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(size)));
   }
-  QPainter painter(this);
   painter.drawPixmap(0, 0, m_cache);
 }
 
