@@ -25,7 +25,8 @@ bool InCategory(const QMessageLogContext& context, const char* category) {
 
 // Qt's X platform reports a display it cannot reach, then that it could not load itself, then
 // gives up with a fatal message (unless another platform in QT_QPA_PLATFORM takes over). The
-// first two lines wait here until it is clear which.
+// first two lines wait here until it is clear which. Only the start writes these, before Qt has
+// threads of its own; later messages from any thread only find them empty.
 struct HeldLine {
   QtMsgType type;
   QByteArray category;
@@ -39,6 +40,7 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& me
 }
 
 void ReleaseHeldLines() {
+  if (held.isEmpty()) return;
   const QList<HeldLine> lines = std::exchange(held, {});
   unansweredDisplay.clear();
   for (const HeldLine& line : lines) {
