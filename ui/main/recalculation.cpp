@@ -12,17 +12,17 @@ using toolkit::Utf8;
 
 namespace {
 
-// "推奨 50 mm; 規格長さ 50, 55, 60, 65, 70, 80": the bolt to order first, then every stock length
-// between the minimum and the maximum; empty when none fits.
+// "推奨：50 mm　規格長さ：50、55、60、65、70、80": the bolt to order first, then every stock
+// length between the minimum and the maximum, in Japanese punctuation; empty when none fits.
 QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_t> sizeRow) {
   if (!sizeRow) return {};
   const auto stock = calc::StockLengthsFor(out, *sizeRow);
   if (!stock || !stock->recommended) return {};
   QStringList lengths;
   for (const int length : stock->inRange) lengths << QString::number(length);
-  return QStringLiteral("推奨 %1 mm; 規格長さ %2")
+  return QStringLiteral("推奨：%1 mm　規格長さ：%2")
       .arg(*stock->recommended)
-      .arg(lengths.join(QStringLiteral(", ")));
+      .arg(lengths.join(QStringLiteral("、")));
 }
 
 }  // namespace
