@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calc/calculation_state.h"
 #include "ui/main/keypad.h"
@@ -145,6 +146,8 @@ class Form入力1 : public toolkit::Window {
   void ShowReadout();
 
   ui::Keypad keypad;
+  // The size row last loaded into the state; it stays in force after the list's text is edited.
+  std::optional<std::size_t> loadedSizeRow;
 
   // Printing and closing (printing_and_closing.cpp).
  public:
