@@ -8,6 +8,7 @@
 #include "joint_report.h"
 #include "joint_result.h"
 #include "options.h"
+#include "text.h"
 
 namespace cli {
 namespace {
@@ -21,7 +22,7 @@ int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, s
                  Format format) {
   if (path == "-") return RunBatch(in, out, err, format, DefaultWorkerCount());
   std::ifstream file(path, std::ios::binary);
-  if (!file) return Refuse(err, "--batch: '" + path + "' cannot be opened");
+  if (!file) return Refuse(err, "--batch: " + Quoted(path) + " cannot be opened");
   return RunBatch(file, out, err, format, DefaultWorkerCount());
 }
 
