@@ -7,6 +7,7 @@
 #include "calc/calculation_state.h"
 #include "calc/conversions.h"
 #include "calc/size_table.h"
+#include "echoed_value.h"
 
 namespace cli {
 namespace {
@@ -29,12 +30,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
-  quoted += text;
-  quoted += '\'';
-  return quoted;
+  return QuotedValue(text);
 }
 
 // "m12" is as clear as "M12"; anything else must be a size of the list.
