@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "expected_row_lines.h"
 
 namespace {
 
@@ -22,25 +23,6 @@ constexpr std::string_view kHeader =
     "spring_washer_thickness";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr std::size_t kReadBlock = 1 << 16;  // the reader's block size
-
-// The line numbers the rows must carry, worked out apart from the reader: lines end at LF, a CR
-// right before it belongs to the line end, a line of blanks gives no row, and the first line that
-// is not blank is the header.
-std::vector<std::string> ExpectedRowLines(std::string_view list) {
-  if (list.starts_with(kBom)) list.remove_prefix(kBom.size());
-  std::vector<std::string> numbers;
-  bool headerSeen = false;
-  for (std::size_t number = 1; !list.empty(); ++number) {
-    const std::size_t end = list.find('\n');
-    std::string_view line = list.substr(0, end);
-    list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
-    if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-    if (headerSeen) numbers.push_back(std::to_string(number));
-    headerSeen = true;
-  }
-  return numbers;
-}
 
 // Bytes a hostile list is made of: line ends, quotes, separators, blanks, digits, binary.
 std::string RandomBody(unsigned seed, std::size_t size, bool anyByte) {
@@ -107,7 +89,9 @@ class LineNumberTest : public testing::TestWithParam<ListCase> {};
 
 TEST_P(LineNumberTest, EachLineAfterTheHeaderGivesOneRowNumberedWithIt) {
   const std::string& list = GetParam().list;
-  const std::vector<std::string> expected = ExpectedRowLines(list);
+  std::vector<std::string> expected;
+  for (const std::size_t line : cli_test::ExpectedRowLines(list))
+    expected.push_back(std::to_string(line));
   for (const char* format : {"text", "json"}) {
     const auto run = RunCli({"--batch", "-", "--format", format}, list);
     ASSERT_NE(run.status, 2) << run.err;
@@ -156,7 +140,7 @@ TEST_P(CarriageReturnCellTest, IsTheRowsError) {
   const std::string error = c.error + " holds a carriage return; lines end with LF or CR LF";
   EXPECT_EQ(rows[1].front(), "2");
   EXPECT_EQ(rows[1].back(), error);
-  EXPECT_EQ(Lines(run.err).front(), "boltlen-calc: line 2: " + error);
+  EXPECT_TRUE(run.err.starts_with("boltlen-calc: line 2: " + error + "\n")) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
