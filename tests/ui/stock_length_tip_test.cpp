@@ -28,9 +28,9 @@ void StockLengthTipTest::tip_data() {
   QTest::addColumn<QString>("expected");
 
   QTest::newRow("M12 hex nut, plates 10+12") << u"M12"_s << u"Imageナット"_s << u"22"_s
-                                             << u"推奨 50 mm; 規格長さ 50, 55, 60, 65, 70, 80"_s;
+                                             << u"推奨：50 mm　規格長さ：50、55、60、65、70、80"_s;
   QTest::newRow("M12 cap nut: 35.25 to 45")
-      << u"M12"_s << u"Image袋ナット"_s << u"22"_s << u"推奨 40 mm; 規格長さ 40, 45"_s;
+      << u"M12"_s << u"Image袋ナット"_s << u"22"_s << u"推奨：40 mm　規格長さ：40、45"_s;
   QTest::newRow("no size picked") << QString() << u"Imageナット"_s << u"22"_s << QString();
   QTest::newRow("no anchor for M4") << u"M4"_s << u"Imagecutanchor"_s << u"10"_s << QString();
   // M4 cap nut, plate 40.8: 45.5 to 48.4 lies between the stock lengths 45 and 50.

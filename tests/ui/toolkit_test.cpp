@@ -1,5 +1,6 @@
 // The toolkit adapter: the behaviour the windows rely on that plain Qt widgets do not give.
 
+#include <QClipboard>
 #include <QImage>
 #include <QPushButton>
 #include <QRawFont>
@@ -62,6 +63,9 @@ class ToolkitTest : public QObject {
   void textFieldClicks();
   void labelWrapping_data();
   void labelWrapping();
+  void sunkenLabelHasTheFieldsEdge();
+  void textFieldsTakeAnyLength_data();
+  void textFieldsTakeAnyLength();
   void clicksReachWhatLiesBelow_data();
   void clicksReachWhatLiesBelow();
   void dropDownList_data();
@@ -156,6 +160,56 @@ void ToolkitTest::labelWrapping() {
   QCOMPARE(TextLines(image), lines);
   // The caption starts at the top of the box.
   QVERIFY(TextLines(image.copy(0, 0, box.width(), pixelSize)) == 1);
+}
+
+void ToolkitTest::sunkenLabelHasTheFieldsEdge() {
+  // A result label and a text field of one size and colour, side by side: their edges, the
+  // outer ring of pixels as wide as the style's frame, must be the same pixels.
+  const ColourValue orange = ColourValue::Rgb(255, 192, 128);
+  QWidget window;
+  toolkit::Label label(&window);
+  label.setSunken(true);
+  label.setBackColour(orange);
+  label.setGeometry(10, 10, 73, 41);
+  toolkit::TextField field(&window);
+  field.setBackColour(orange);
+  field.setGeometry(100, 10, 73, 41);
+  const QImage labelImage = window.grab(label.geometry()).toImage();
+  const QImage fieldImage = window.grab(field.geometry()).toImage();
+  const int edge = label.contentsRect().left();
+  QVERIFY(edge > 0);
+  for (int y = 0; y < labelImage.height(); ++y) {
+    for (int x = 0; x < labelImage.width(); ++x) {
+      const bool onEdge =
+          x < edge || y < edge || x >= labelImage.width() - edge || y >= labelImage.height() - edge;
+      if (!onEdge) continue;
+      QVERIFY2(labelImage.pixel(x, y) == fieldImage.pixel(x, y),
+               qPrintable(u"(%1, %2): label %3, field %4"_s.arg(x).arg(y).arg(
+                   QColor(labelImage.pixel(x, y)).name(), QColor(fieldImage.pixel(x, y)).name())));
+    }
+  }
+  // Inside the edge the label keeps its own colour.
+  QCOMPARE(QColor(labelImage.pixel(36, 20)), QColor(255, 192, 128));
+}
+
+void ToolkitTest::textFieldsTakeAnyLength_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("set from code, as the keypad does") << u"set"_s;
+  QTest::newRow("pasted") << u"paste"_s;
+}
+
+void ToolkitTest::textFieldsTakeAnyLength() {
+  QFETCH(QString, how);
+  // Longer than QLineEdit's default limit of 32,767 characters.
+  const QString text = QString(40000, u'1') + u".5"_s;
+  toolkit::TextField field;
+  if (how == u"set") {
+    field.setText(text);
+  } else {
+    QApplication::clipboard()->setText(text);
+    field.paste();
+  }
+  QCOMPARE(field.text().size(), text.size());
 }
 
 void ToolkitTest::clicksReachWhatLiesBelow_data() {

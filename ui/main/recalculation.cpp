@@ -22,8 +22,8 @@ std::optional<std::size_t> LoadedSizeRow(const calc::CalculationState& state) {
   return std::nullopt;
 }
 
-// "推奨 50 mm; 規格長さ 50, 55, 60, 65, 70, 80": the bolt to order first, then every stock length
-// between the minimum and the maximum; empty when none fits.
+// "推奨：50 mm　規格長さ：50、55、60、65、70、80": the bolt to order first, then every stock
+// length between the minimum and the maximum, in Japanese punctuation; empty when none fits.
 QString StockLengthsTip(const calc::KeisanOutputs& out, const calc::CalculationState& state) {
   const auto row = LoadedSizeRow(state);
   if (!row) return {};
@@ -31,9 +31,9 @@ QString StockLengthsTip(const calc::KeisanOutputs& out, const calc::CalculationS
   if (!stock || !stock->recommended) return {};
   QStringList lengths;
   for (const int length : stock->inRange) lengths << QString::number(length);
-  return QStringLiteral("推奨 %1 mm; 規格長さ %2")
+  return QStringLiteral("推奨：%1 mm　規格長さ：%2")
       .arg(*stock->recommended)
-      .arg(lengths.join(QStringLiteral(", ")));
+      .arg(lengths.join(QStringLiteral("、")));
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include "label.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextOption>
+
+#include "caption_lines.h"
 
 namespace toolkit {
 
@@ -38,26 +44,50 @@ void Label::setForeColour(ColourValue colour) {
 
 void Label::setTransparent(bool transparent) {
   m_transparent = transparent;
-  setAutoFillBackground(!transparent);
+  setAutoFillBackground(!transparent && !m_sunken);
   setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
   update();
 }
 
 void Label::setSunken(bool sunken) {
-  // WinPanel is the two-pixel sunken edge of a text field.
-  setFrameStyle(sunken ? (QFrame::WinPanel | QFrame::Sunken) : QFrame::NoFrame);
+  m_sunken = sunken;
+  // The caption keeps clear of the edge as a text field's text does.
+  const int edge = sunken ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+  setContentsMargins(edge, edge, edge, edge);
+  // The style paints the inside with the edge, so that the corners look like a text field's.
+  setAutoFillBackground(!m_transparent && !sunken);
+  update();
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
-  if (m_caption.isEmpty()) return;
+  if (!m_sunken) QFrame::paintEvent(event);
   QPainter painter(this);
+  if (m_sunken) {
+    // The text field's own panel and edge, filled with the label's back colour.
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    // The style shades the edge from the window colour around the field, not the label's own.
+    const QPalette around = parentWidget() ? parentWidget()->palette() : QApplication::palette();
+    panel.palette.setColor(QPalette::Window, around.color(QPalette::Window));
+    panel.palette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  }
+  if (m_caption.isEmpty()) return;
   const QRect box = contentsRect();
   painter.setClipRect(box);
   painter.setPen(palette().color(QPalette::WindowText));
   QTextOption option(ToQtAlignment(m_align) | Qt::AlignTop);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  painter.drawText(QRectF(box), m_caption, option);
+  option.setWrapMode(QTextOption::NoWrap);
+  // The windows were laid out for faces whose lines are one em apart; the faces that stand in
+  // for them space lines wider, which would push a caption's second line out of its box.
+  const qreal lineHeight = QFontInfo(font()).pixelSize();
+  const QStringList lines = CaptionLines(m_caption, QFontMetricsF(font()), box.width());
+  for (qsizetype i = 0; i < lines.size() && i * lineHeight < box.height(); ++i) {
+    painter.drawText(QRectF(box).translated(0, i * lineHeight), lines[i], option);
+  }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

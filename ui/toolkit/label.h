@@ -1,7 +1,7 @@
 #pragma once
 
-// A caption in a fixed box. The caption starts at the top of the box and wraps within its width,
-// at word boundaries where it can and anywhere where it must; lines below the box are cut off.
+// A caption in a fixed box. The caption starts at the top of the box and wraps within its width
+// (see CaptionLines), its lines one em apart; lines below the box are cut off.
 // The background is either opaque in the back colour or transparent; a transparent label is
 // transparent for the mouse too, so a click on it reaches whatever lies below. Labels never take
 // the keyboard focus.
@@ -34,8 +34,10 @@ class Label : public QFrame {
   bool isTransparent() const { return m_transparent; }
   void setTransparent(bool transparent);
 
-  // The sunken single-line border that some labels share with text fields.
+  // The sunken edge of a text field, drawn as the style draws it for text fields, so that a
+  // result looks like one.
   void setSunken(bool sunken);
+  bool isSunken() const { return m_sunken; }
 
  signals:
   void clicked();
@@ -50,6 +52,7 @@ class Label : public QFrame {
   Align m_align = Align::Left;
   ColourValue m_backColour = ColourValue::System(15);
   bool m_transparent = false;
+  bool m_sunken = false;
   ClickTracker m_click;
 };
 

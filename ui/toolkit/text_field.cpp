@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <limits>
 
 namespace toolkit {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
-  // The windows impose no length limit; QLineEdit's maximum is the largest it has.
-  setMaxLength(32767);
+  // The fields take text of any length. QLineEdit would otherwise cut every text, typed, pasted
+  // or set from code, at 32,767 characters.
+  setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextField::setBackColour(ColourValue colour) {

@@ -1,0 +1,168 @@
+// Captions that wrap: where they break, and that every line of every label lies inside its box
+// with the faces this system has.
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTest>
+
+#include "ui/main/main_window.h"
+#include "ui/toolkit/caption_lines.h"
+#include "ui/toolkit/drop_down_list.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/picture.h"
+#include "widget_test_support.h"
+
+using namespace Qt::StringLiterals;
+using testing_support::Find;
+using testing_support::PickEntry;
+using toolkit::ColourValue;
+
+namespace {
+
+// The last row with ink of a caption drawn black on white within a box; -1 when there is none.
+int LastInkRow(const QImage& image, const QRect& box) {
+  int last = -1;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        last = y;
+        break;
+      }
+    }
+  }
+  return last;
+}
+
+// The label's caption drawn by a label of the same width, font, alignment and edge but far
+// taller, so that nothing of it is cut: the last row of its ink, from the top of the label.
+int UncutCaptionBottom(const toolkit::Label& label) {
+  toolkit::Label copy;
+  copy.setFont(label.font());
+  copy.setAlignment(label.alignment());
+  copy.setSunken(label.isSunken());
+  copy.setBackColour(ColourValue::Rgb(255, 255, 255));
+  copy.setForeColour(ColourValue::Rgb(0, 0, 0));
+  copy.setCaption(label.caption());
+  copy.resize(label.width(), label.height() + 200);
+  return LastInkRow(copy.grab().toImage(), copy.contentsRect());
+}
+
+// The window after the user has made the named choice.
+void Choose(Form入力1& w, const QString& choice) {
+  if (choice.startsWith(u"M4"))
+    QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), u"M4"_s));
+  if (choice.endsWith(u"cap nut")) QTest::mouseClick(Find(w, u"Image袋ナット"_s), Qt::LeftButton);
+  if (choice.endsWith(u"cut anchor")) {
+    QTest::mouseClick(Find(w, u"Imagecutanchor"_s), Qt::LeftButton);
+  }
+}
+
+}  // namespace
+
+class CaptionFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lineBreaks_data();
+  void lineBreaks();
+  void wrappedCaptionsFit_data();
+  void wrappedCaptionsFit();
+  void everyLabelFits_data();
+  void everyLabelFits();
+};
+
+void CaptionFitTest::lineBreaks_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("pixelSize");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<int>("width");
+  QTest::addColumn<QStringList>("lines");
+
+  QTest::newRow("cap nut kind: at the spaces, keeping ３形 together")
+      << u" 六角袋ナット  ３形の場合"_s << 24 << true << 165
+      << QStringList{u" 六角袋ナット"_s, u"３形の場合"_s};
+  QTest::newRow("unit under the flat washer caption")
+      << u"平W厚/枚  mm"_s << 15 << false << 73 << QStringList{u"平W厚/枚"_s, u"mm"_s};
+  QTest::newRow("leading spaces stay, the break is at the later space")
+      << u"  L2 (mm)  ネジ部"_s << 16 << false << 77 << QStringList{u"  L2 (mm)"_s, u"ネジ部"_s};
+  QTest::newRow("no space: Japanese line breaking")
+      << u"六角ナット１種の場合"_s << 24 << true << 165
+      << QStringList{u"六角ナット１種の"_s, u"場合"_s};
+  QTest::newRow("a caption that fits stays whole, spaces and all")
+      << u"  L3 (mm)  最小"_s << 16 << false << 400 << QStringList{u"  L3 (mm)  最小"_s};
+  QTest::newRow("a character wider than the box still gets a line")
+      << u"平平"_s << 24 << false << 10 << QStringList{u"平"_s, u"平"_s};
+}
+
+void CaptionFitTest::lineBreaks() {
+  QFETCH(QString, caption);
+  QFETCH(int, pixelSize);
+  QFETCH(bool, bold);
+  QFETCH(int, width);
+  QFETCH(QStringList, lines);
+  const QFont font = toolkit::MakeFont(toolkit::kGothicFace, pixelSize * 0.75, bold);
+  QCOMPARE(toolkit::CaptionLines(caption, QFontMetricsF(font), width), lines);
+}
+
+void CaptionFitTest::wrappedCaptionsFit_data() {
+  QTest::addColumn<QString>("choice");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<int>("lines");
+
+  QTest::newRow("flat washer thickness") << u"hex nut"_s << u"Label平W厚"_s << 2;
+  QTest::newRow("spring washer thickness") << u"hex nut"_s << u"LabelSW厚"_s << 2;
+  QTest::newRow("spring washer count") << u"hex nut"_s << u"Labelkajumage"_s << 2;
+  QTest::newRow("coarse pitch") << u"hex nut"_s << u"Labelピッチ"_s << 2;
+  QTest::newRow("L2 and its thread") << u"hex nut"_s << u"Labelboltl2"_s << 2;
+  QTest::newRow("L3, hex nut") << u"hex nut"_s << u"Labelboltl3"_s << 2;
+  QTest::newRow("L3, cap nut") << u"cap nut"_s << u"Labelboltl3"_s << 2;
+  QTest::newRow("kind, hex nut") << u"hex nut"_s << u"Labeltype"_s << 2;
+  QTest::newRow("kind, cap nut") << u"cap nut"_s << u"Labeltype"_s << 2;
+  QTest::newRow("kind, cut anchor") << u"cut anchor"_s << u"Labeltype"_s << 2;
+  QTest::newRow("no anchor for M4") << u"M4 cut anchor"_s << u"Labelinfo"_s << 3;
+}
+
+void CaptionFitTest::wrappedCaptionsFit() {
+  QFETCH(QString, choice);
+  QFETCH(QString, label);
+  QFETCH(int, lines);
+  Form入力1 w;
+  w.Show();
+  Choose(w, choice);
+  const auto* shown = Find<toolkit::Label>(w, label);
+  const QRect box = shown->contentsRect();
+  const QStringList drawn =
+      toolkit::CaptionLines(shown->caption(), QFontMetricsF(shown->font()), box.width());
+  QCOMPARE(drawn.size(), lines);
+  // The last line is drawn, one em per line below the first, and ends inside the box.
+  const int bottom = UncutCaptionBottom(*shown);
+  QVERIFY2(bottom >= box.top() + (lines - 1) * shown->font().pixelSize() && bottom <= box.bottom(),
+           qPrintable(u"ink down to row %1 of a box from %2 to %3"_s.arg(bottom).arg(box.top()).arg(
+               box.bottom())));
+  if (label == u"Labeltype" && choice == u"cap nut") {
+    QVERIFY2(drawn.filter(u"３形"_s).size() == 1, qPrintable(drawn.join(u'|')));
+  }
+}
+
+void CaptionFitTest::everyLabelFits_data() {
+  QTest::addColumn<QString>("choice");
+  for (const char* choice : {"hex nut", "cap nut", "cut anchor", "M4 cut anchor"}) {
+    QTest::newRow(choice) << QString::fromUtf8(choice);
+  }
+}
+
+void CaptionFitTest::everyLabelFits() {
+  QFETCH(QString, choice);
+  Form入力1 w;
+  w.Show();
+  Choose(w, choice);
+  for (const toolkit::Label* label : w.findChildren<toolkit::Label*>()) {
+    if (!label->isVisible() || label->caption().isEmpty()) continue;
+    QVERIFY2(UncutCaptionBottom(*label) <= label->contentsRect().bottom(),
+             qPrintable(label->objectName() + u" \""_s + label->caption() + u"\" is cut"_s));
+  }
+}
+
+BOLTLEN_WIDGET_TEST_MAIN(CaptionFitTest)
+#include "caption_fit_test.moc"
