@@ -4,6 +4,7 @@
 #include <string>
 
 #include "conversions.h"
+#include "fastening_kinds.h"
 #include "size_table.h"
 
 namespace calc {
@@ -38,16 +39,12 @@ std::string_view CountText(std::int16_t count) {
 
 }  // namespace
 
-WasherPresets PresetsForKind(std::int16_t kind) {
-  return kind == kCutAnchor ? WasherPresets{1, 1} : WasherPresets{2, 1};
-}
-
 KeisanOutputs ComputeJoint(const JointInputs& in) {
   CalculationState state;
   const RowTexts& row = AllRowTexts().at(in.sizeIndex);
   SUNPOU(row.index, state);
 
-  const WasherPresets presets = PresetsForKind(in.kind);
+  const WasherPresets presets = FasteningKindFor(in.kind).presets;
   state.HW = presets.flatWashers;
   state.NATTO = in.kind;
 

@@ -16,8 +16,8 @@
 namespace calc {
 
 struct JointInputs {
-  std::size_t sizeIndex = 0;  // row of kSizeTable (the position in the size list); must exist
-  std::int16_t kind = kHexNut;
+  std::size_t sizeIndex = 0;    // row of kSizeTable (the position in the size list); must exist
+  std::int16_t kind = kHexNut;  // a code of kFasteningKinds
   // Plate thickness texts as typed; empty counts as 0, as an empty field does.
   std::string_view plate1;
   std::string_view plate2;
@@ -28,14 +28,6 @@ struct JointInputs {
   std::optional<std::string_view> springWashers;
   std::optional<std::string_view> springWasherThickness;
 };
-
-// The washer counts a kind presets: two flat washers under either nut, one under the cut anchor,
-// and always one spring washer.
-struct WasherPresets {
-  std::int16_t flatWashers;
-  std::int16_t springWashers;
-};
-WasherPresets PresetsForKind(std::int16_t kind);
 
 KeisanOutputs ComputeJoint(const JointInputs& inputs);
 

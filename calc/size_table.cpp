@@ -1,33 +1,40 @@
 #include "size_table.h"
 
 namespace calc {
+namespace {
 
-std::optional<SizeRow> SizeRowForIndexText(std::string_view indexText) {
-  // Only the exact texts "0" to "8" name a row: "05", " 5" or "5.0" do not.
+std::optional<std::size_t> IndexForIndexText(std::string_view indexText) {
+  // "05", " 5" or "5.0" are not what the size list writes.
   if (indexText.size() != 1 || indexText[0] < '0') return std::nullopt;
   const auto index = static_cast<std::size_t>(indexText[0] - '0');
   if (index >= kSizeTable.size()) return std::nullopt;
-  return kSizeTable[index];
+  return index;
 }
 
-std::optional<SizeRow> SizeRowForSizeText(std::string_view sizeText) {
-  for (const SizeRow& row : kSizeTable) {
-    if (row.text == sizeText) return row;
+}  // namespace
+
+std::optional<std::size_t> SizeIndexNamed(std::string_view name) {
+  for (std::size_t index = 0; index < kSizeTable.size(); ++index) {
+    const std::string_view size = kSizeTable[index].text;
+    if (name.size() == size.size() && (name[0] == 'M' || name[0] == 'm') &&
+        name.substr(1) == size.substr(1))
+      return index;
   }
   return std::nullopt;
 }
 
-bool SUNPOU(std::string_view indexText, CalculationState& state) {
-  const auto row = SizeRowForIndexText(indexText);
-  if (!row) return false;
-  state.Boltd = row->Boltd;
-  state.HATU = row->HATU;
-  state.SATU = row->SATU;
-  state.NPICH = row->NPICH;
-  state.NATU = row->NATU;
-  state.HNATU = row->HNATU;
-  state.CNATU = row->CNATU;
-  return true;
+std::optional<std::size_t> SUNPOU(std::string_view indexText, CalculationState& state) {
+  const auto index = IndexForIndexText(indexText);
+  if (!index) return std::nullopt;
+  const SizeRow& row = kSizeTable[*index];
+  state.Boltd = row.Boltd;
+  state.HATU = row.HATU;
+  state.SATU = row.SATU;
+  state.NPICH = row.NPICH;
+  state.NATU = row.NATU;
+  state.HNATU = row.HNATU;
+  state.CNATU = row.CNATU;
+  return index;
 }
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 // The nine metric coarse sizes the program knows, and loading one of them into the state.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -34,14 +35,13 @@ inline constexpr std::array<SizeRow, 9> kSizeTable{{
     {"M24", 24, 3, 4, 5.9, 19, 30, 55},
 }};
 
-// The row whose index text is exactly "0" .. "8"; anything else names no row.
-std::optional<SizeRow> SizeRowForIndexText(std::string_view indexText);
+// The row a size name stands for: "M12", or "m12", which is as clear. Any other text, blanks
+// included, names no row.
+std::optional<std::size_t> SizeIndexNamed(std::string_view name);
 
-// The row whose size text is given ("M12"); for the command line.
-std::optional<SizeRow> SizeRowForSizeText(std::string_view sizeText);
-
-// Loads the row named by the size index text into the seven size members, all together.
-// Text that names no row (empty, "-1", anything else) changes nothing. Returns whether it loaded.
-bool SUNPOU(std::string_view indexText, CalculationState& state);
+// Loads the row named by the size index text into the seven size members, all together. Only the
+// exact texts "0" to "8" name a row; any other text ("", "-1", "05") changes nothing. Returns the
+// index of the row it loaded.
+std::optional<std::size_t> SUNPOU(std::string_view indexText, CalculationState& state);
 
 }  // namespace calc

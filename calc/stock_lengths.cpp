@@ -64,13 +64,4 @@ std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::s
   return StockLengthsFor(*minimum, *maximum, sizeIndex);
 }
 
-std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs,
-                                            std::string_view sizeIndexText) {
-  for (std::size_t index = 0; index < kSizeTable.size(); ++index) {
-    if (IntegerText(static_cast<std::int16_t>(index)) == sizeIndexText)
-      return StockLengthsFor(outputs, index);
-  }
-  return std::nullopt;
-}
-
 }  // namespace calc

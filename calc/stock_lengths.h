@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string_view>
 
 #include "keisan.h"
 
@@ -60,9 +59,7 @@ StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeInd
 
 // For a calculation's results, reading the minimum and maximum as shown. No result while the
 // window shows no minimum and maximum (no size chosen yet, no cut anchor for the size, a washer
-// field that does not read) or when the size index text ("0" to "8") names no row.
+// field that does not read) or when sizeIndex names no row.
 std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex);
-std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs,
-                                            std::string_view sizeIndexText);
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,9 +10,9 @@
 #include "batch_blocks.h"
 #include "batch_writer.h"
 #include "csv_records.h"
-#include "echoed_value.h"
 #include "joint_fields.h"
 #include "joint_result.h"
+#include "text.h"
 
 namespace cli {
 namespace {
@@ -29,17 +30,25 @@ class BatchRun final : public CsvRecordSink {
         format_(format == Format::kJson ? MakeJsonFormat() : MakeCsvFormat()),
         workers_(workers) {}
 
+  // Called from inside the CSV reader, which is C: nothing may be thrown through it, so a failure
+  // stops the reading and is thrown again from Finish.
   bool Record(const CsvRecord& record) override {
     if (headerRefused_) return false;
-    if (!pipeline_) return ReadHeader(record);
-    Block& block = pipeline_->Filling();
-    block.Add(record);
-    if (block.Full()) pipeline_->Submit();
-    return true;
+    try {
+      if (!pipeline_) return ReadHeader(record);
+      Block& block = pipeline_->Filling();
+      block.Add(record);
+      if (block.Full()) pipeline_->Submit();
+      return true;
+    } catch (...) {
+      failure_ = std::current_exception();
+      return false;
+    }
   }
 
   // readAll: whether the input was read to its end.
   int Finish(bool readAll) {
+    if (failure_) std::rethrow_exception(failure_);
     if (headerRefused_) return 2;
     if (!readAll) err_ << "boltlen-calc: --batch: reading the bolt list failed\n";
     if (!pipeline_) {
@@ -73,27 +82,25 @@ class BatchRun final : public CsvRecordSink {
     std::array<bool, kFieldCount> seen{};
     for (std::size_t i = 0; i < record.cells.size() && refusal.empty(); ++i) {
       const std::string_view name = record.cells[i];
-      const auto column = std::find(kInputColumns.begin(), kInputColumns.end(), name);
-      if (column == kInputColumns.end()) {
-        refusal = "unknown column " + QuotedValue(name);
+      const auto column = std::find(kColumnNames.begin(), kColumnNames.end(), name);
+      if (column == kColumnNames.end()) {
+        refusal = "unknown column " + Quoted(name);
       } else {
-        const auto field = static_cast<std::size_t>(column - kInputColumns.begin());
-        if (seen[field]) refusal = "column " + QuotedValue(name) + " appears twice";
+        const auto field = static_cast<std::size_t>(column - kColumnNames.begin());
+        if (seen[field]) refusal = "column " + Quoted(name) + " appears twice";
         seen[field] = true;
         fieldOfCell_[i] = field;
       }
     }
     if (refusal.empty() && record.cellCount != kFieldCount) {
       const auto missing = std::find(seen.begin(), seen.end(), false);
-      refusal =
-          missing != seen.end()
-              ? "column '" + std::string(kInputColumns[missing - seen.begin()]) + "' is missing"
-              : "the header has " + std::to_string(record.cellCount) + " columns";
+      refusal = missing != seen.end()
+                    ? "column " + Quoted(kColumnNames[missing - seen.begin()]) + " is missing"
+                    : "the header has " + std::to_string(record.cellCount) + " columns";
     }
     if (!refusal.empty()) {
       err_ << "boltlen-calc: --batch: line " << record.line << ": " << refusal
-           << "; the header names size,kind,plate1,plate2,plate3,flat_washers,"
-              "flat_washer_thickness,spring_washers,spring_washer_thickness\n";
+           << "; the header names " << Joined(kColumnNames, ",", ",") << '\n';
       headerRefused_ = true;
       return false;
     }
@@ -122,7 +129,7 @@ class BatchRun final : public CsvRecordSink {
         error = record.problem;
       } else if (carriageReturn != row.inputs.end()) {
         const auto field = static_cast<std::size_t>(carriageReturn - row.inputs.begin());
-        error = std::string(kInputColumns[field]) + ": " + QuotedValue(*carriageReturn) +
+        error = std::string(kColumnNames[field]) + ": " + Quoted(*carriageReturn) +
                 " holds a carriage return; lines end with LF or CR LF";
       } else if (record.cellCount != kFieldCount) {
         error = "wrong column count: " + std::to_string(record.cellCount) +
@@ -134,8 +141,8 @@ class BatchRun final : public CsvRecordSink {
         }
         const JointReading reading = ReadJoint(texts);
         if (reading.error) {
-          error = std::string(kInputColumns[static_cast<std::size_t>(reading.error->field)]) +
-                  ": " + reading.error->reason;
+          error = std::string(kColumnNames[static_cast<std::size_t>(reading.error->field)]) + ": " +
+                  reading.error->reason;
         } else {
           result = ComputeJointResult(reading.inputs);
           if (OutOfRange(result.outputs)) {
@@ -172,6 +179,7 @@ class BatchRun final : public CsvRecordSink {
   bool anyRow_ = false;
   std::size_t failedRows_ = 0;
   std::optional<BlockPipeline> pipeline_;  // set once the header is accepted
+  std::exception_ptr failure_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "batch_blocks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cli {
 
@@ -35,6 +36,7 @@ BlockPipeline::BlockPipeline(Work compute, Work write, unsigned workers)
   const std::size_t blocks = 2 * static_cast<std::size_t>(workers) + 2;
   blocks_.resize(blocks);
   states_.assign(blocks, State::kFree);
+  failures_.resize(blocks);
   for (Block& block : blocks_) block.output.reserve(Block::kCapacity * 160);
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { RunWorker(); });
 }
@@ -77,6 +79,7 @@ void BlockPipeline::WriteOldest() {
   {
     std::unique_lock lock(mutex_);
     blockComputed_.wait(lock, [&] { return states_[slot] == State::kComputed; });
+    if (failures_[slot]) std::rethrow_exception(std::exchange(failures_[slot], nullptr));
   }
   write_(blocks_[slot]);
   blocks_[slot].Clear();
@@ -97,10 +100,17 @@ void BlockPipeline::RunWorker() {
       block = queue_.front();
       queue_.pop_front();
     }
-    compute_(*block);
+    std::exception_ptr failure;
+    try {
+      compute_(*block);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     {
       const std::lock_guard lock(mutex_);
-      states_[static_cast<std::size_t>(block - blocks_.data())] = State::kComputed;
+      const auto slot = static_cast<std::size_t>(block - blocks_.data());
+      states_[slot] = State::kComputed;
+      failures_[slot] = failure;
     }
     blockComputed_.notify_all();
   }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -66,6 +67,9 @@ class BlockPipeline {
   void Submit();
   // Hands on the last block, then writes every block still out.
   void Finish();
+  // What a computation throws on a worker comes out of Submit or Finish on the reading thread
+  // when that block's turn to be written comes, so a fault ends the run with its own message
+  // instead of ending the process.
 
  private:
   enum class State { kFree, kQueued, kComputed };
@@ -76,6 +80,7 @@ class BlockPipeline {
   Work write_;
   std::vector<Block> blocks_;
   std::vector<State> states_;
+  std::vector<std::exception_ptr> failures_;  // what each block's computation threw
   std::uint64_t nextSequence_ = 0;
   std::uint64_t oldestUnwritten_ = 0;
   std::mutex mutex_;

@@ -3,16 +3,17 @@
 #include <charconv>
 
 #include "result_json.h"
+#include "text.h"
 
 namespace cli {
 namespace {
 
-constexpr std::string_view kCsvHeader =
-    "line,size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
-    "spring_washer_thickness,total_thickness,flat_washer_total,spring_washer_total,washer_total,"
-    "l1,l2,l3,min_length,max_length,message,recommended_length,stock_lengths,"
-    "shortest_stock_length_above_minimum,error\n";
-constexpr std::size_t kResultColumnCount = 13;  // total_thickness to the shortest stock length
+// line, the inputs as given, the results, error.
+const std::string& CsvHeader() {
+  static const std::string header =
+      "line," + Joined(kColumnNames, ",", ",") + ',' + Joined(kResultNames, ",", ",") + ",error\n";
+  return header;
+}
 
 // Quotes a cell only when a reader would otherwise split, trim or misread it.
 bool NeedsQuotes(std::string_view cell) {
@@ -76,7 +77,7 @@ void AppendResults(std::string& out, const JointResult& result) {
 
 class CsvFormat final : public BatchFormat {
  public:
-  std::string_view Opening() const override { return kCsvHeader; }
+  std::string_view Opening() const override { return CsvHeader(); }
 
   void AppendRow(std::string& out, const BatchRow& row, bool) const override {
     AppendNumber(out, row.line);
@@ -87,7 +88,7 @@ class CsvFormat final : public BatchFormat {
     if (row.result) {
       AppendResults(out, *row.result);
     } else {
-      out.append(kResultColumnCount, ',');
+      out.append(kResultNames.size(), ',');
     }
     out += ',';
     AppendCell(out, row.error);
@@ -104,7 +105,7 @@ class JsonFormat final : public BatchFormat {
   void AppendRow(std::string& out, const BatchRow& row, bool first) const override {
     JsonObject object(false);
     object.Integer("line", static_cast<long long>(row.line));
-    for (std::size_t i = 0; i < kFieldCount; ++i) object.String(kInputColumns[i], row.inputs[i]);
+    for (std::size_t i = 0; i < kFieldCount; ++i) object.String(kColumnNames[i], row.inputs[i]);
     AppendResultJson(object, row.result);
     object.StringOrNull("error", row.error);
     out += first ? "\n  " : ",\n  ";

@@ -14,17 +14,6 @@
 
 namespace cli {
 
-// The bolt list's columns, in the order of the joint fields.
-inline constexpr std::array<std::string_view, kFieldCount> kInputColumns{"size",
-                                                                         "kind",
-                                                                         "plate1",
-                                                                         "plate2",
-                                                                         "plate3",
-                                                                         "flat_washers",
-                                                                         "flat_washer_thickness",
-                                                                         "spring_washers",
-                                                                         "spring_washer_thickness"};
-
 struct BatchRow {
   std::size_t line = 0;
   std::array<std::string_view, kFieldCount> inputs;  // the cells as given

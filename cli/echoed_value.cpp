@@ -65,8 +65,4 @@ std::string EchoedValue(std::string_view value, std::size_t maxCharacters) {
   return shown;
 }
 
-std::string QuotedValue(std::string_view value) {
-  return '\'' + EchoedValue(value) + '\'';
-}
-
 }  // namespace cli

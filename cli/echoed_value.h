@@ -16,7 +16,4 @@ inline constexpr std::size_t kEchoedCharacters = 40;
 // maxCharacters: how many characters of the value to show; an escaped byte counts as one.
 std::string EchoedValue(std::string_view value, std::size_t maxCharacters = kEchoedCharacters);
 
-// The echoed value in single quotes: "'M14'".
-std::string QuotedValue(std::string_view value);
-
 }  // namespace cli

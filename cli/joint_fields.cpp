@@ -1,48 +1,35 @@
 #include "joint_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
 
-#include "calc/calculation_state.h"
 #include "calc/conversions.h"
+#include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
-#include "echoed_value.h"
+#include "text.h"
 
 namespace cli {
 namespace {
 
-struct KindEntry {
-  std::string_view name;
-  std::int16_t code;
-};
-constexpr std::array<KindEntry, 3> kKinds{{
-    {"hex", calc::kHexNut},
-    {"cap", calc::kCapNut},
-    {"anchor", calc::kCutAnchor},
-}};
+// "give M4, M5, M6, M8, M10, M12, M16, M20 or M24": the names of a table's rows.
+template <typename Row, std::size_t N>
+std::string GiveOneOf(const std::array<Row, N>& rows, std::string_view Row::*name) {
+  std::array<std::string_view, N> names;
+  std::transform(rows.begin(), rows.end(), names.begin(),
+                 [&](const Row& row) { return row.*name; });
+  return "give " + Joined(names, ", ", " or ");
+}
 
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+const std::string& SizeChoices() {
+  static const std::string text = GiveOneOf(calc::kSizeTable, &calc::SizeRow::text);
   return text;
 }
 
-std::string Quoted(std::string_view text) {
-  return QuotedValue(text);
-}
-
-// "m12" is as clear as "M12"; anything else must be a size of the list.
-std::optional<std::size_t> SizeIndex(std::string_view text) {
-  text = Trimmed(text);
-  for (std::size_t index = 0; index < calc::kSizeTable.size(); ++index) {
-    const std::string_view size = calc::kSizeTable[index].text;
-    if (text.size() == size.size() && (text[0] == 'M' || text[0] == 'm') &&
-        text.substr(1) == size.substr(1))
-      return index;
-  }
-  return std::nullopt;
+const std::string& KindChoices() {
+  static const std::string text = GiveOneOf(calc::kFasteningKinds, &calc::FasteningKind::name);
+  return text;
 }
 
 // Digits with at most one point and nothing else, short enough to be finite: what nearly every
@@ -87,21 +74,6 @@ std::optional<std::string> CountProblem(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int16_t> KindCode(std::string_view name) {
-  name = Trimmed(name);
-  for (const KindEntry& kind : kKinds) {
-    if (kind.name == name) return kind.code;
-  }
-  return std::nullopt;
-}
-
-std::string_view KindName(std::int16_t code) {
-  for (const KindEntry& kind : kKinds) {
-    if (kind.code == code) return kind.name;
-  }
-  return {};
-}
-
 JointReading ReadJoint(const JointTexts& texts) {
   JointReading reading;
   const auto text = [&](Field field) { return texts[static_cast<std::size_t>(field)]; };
@@ -111,19 +83,15 @@ JointReading ReadJoint(const JointTexts& texts) {
   };
 
   const auto size = text(Field::kSize);
-  if (!size) return refuse(Field::kSize, "missing; give M4, M5, M6, M8, M10, M12, M16, M20 or M24");
-  const auto sizeIndex = SizeIndex(*size);
-  if (!sizeIndex) {
-    return refuse(Field::kSize,
-                  Quoted(*size) + " is not a size; give M4, M5, M6, M8, M10, M12, M16, M20 or M24");
-  }
+  if (!size) return refuse(Field::kSize, "missing; " + SizeChoices());
+  const auto sizeIndex = calc::SizeIndexNamed(Trimmed(*size));
+  if (!sizeIndex) return refuse(Field::kSize, Quoted(*size) + " is not a size; " + SizeChoices());
   reading.inputs.sizeIndex = *sizeIndex;
 
   if (const auto kind = text(Field::kKind)) {
-    const auto code = KindCode(*kind);
-    if (!code)
-      return refuse(Field::kKind, Quoted(*kind) + " is not a kind; give hex, cap or anchor");
-    reading.inputs.kind = *code;
+    const calc::FasteningKind* fastening = calc::FasteningKindNamed(Trimmed(*kind));
+    if (!fastening) return refuse(Field::kKind, Quoted(*kind) + " is not a kind; " + KindChoices());
+    reading.inputs.kind = fastening->NATTO;
   }
 
   const std::array<std::pair<Field, std::string_view*>, 3> plates{{

@@ -29,6 +29,17 @@ enum class Field : std::size_t {
 };
 inline constexpr std::size_t kFieldCount = 9;
 
+// The bolt list's column of each field, in the order of the fields.
+inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
+                                                                        "kind",
+                                                                        "plate1",
+                                                                        "plate2",
+                                                                        "plate3",
+                                                                        "flat_washers",
+                                                                        "flat_washer_thickness",
+                                                                        "spring_washers",
+                                                                        "spring_washer_thickness"};
+
 // Unset texts take the window's defaults: hex nut, no plate, the kind's washer counts and the
 // size's washer thicknesses. The size has no default.
 using JointTexts = std::array<std::optional<std::string_view>, kFieldCount>;
@@ -45,8 +56,5 @@ struct JointReading {
 
 // Checks the fields in column order and stops at the first one refused.
 JointReading ReadJoint(const JointTexts& texts);
-
-std::optional<std::int16_t> KindCode(std::string_view name);  // "hex", "cap", "anchor"
-std::string_view KindName(std::int16_t code);
 
 }  // namespace cli

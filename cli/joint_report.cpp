@@ -4,37 +4,13 @@
 #include <string_view>
 
 #include "calc/conversions.h"
+#include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
 #include "result_json.h"
+#include "text.h"
 
 namespace cli {
 namespace {
-
-// What the window writes beside the results for each kind, character for character.
-struct KindCaptions {
-  std::string_view type;
-  std::string_view minimumRule;
-  std::string_view maximumRule;
-  std::string_view l3;
-};
-
-const KindCaptions& CaptionsFor(std::int16_t kind) {
-  static constexpr std::array<KindCaptions, 3> kCaptions{{
-      {"六角ナット１種の場合", "最小長さ：余長を3山で計算",
-       "最大長さ：とりあえずダブルナット＋10山で計算", "  L3 (mm)  最小"},
-      {" 六角袋ナット  ３形の場合", "最小長さ：ネジ部引掛りを3山で計算",
-       "最大長さ：袋ナットの深さで決定", "  L3 (mm)  最大"},
-      {"カットアンカーの場合", "最小長さ：ネジ部引掛りを6山で計算",
-       "最大長さ：カットアンカーネジ長さ＋10山で計算", "  L3 (mm)  最大"},
-  }};
-  return kCaptions.at(static_cast<std::size_t>(kind - calc::kHexNut));
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Columns on a terminal: every caption character outside ASCII is a full-width one.
 std::size_t DisplayWidth(std::string_view text) {
@@ -95,12 +71,13 @@ void AddStockLines(Lines& lines, const calc::StockLengths& stock) {
 
 std::string JointText(const calc::JointInputs& in, const JointResult& result) {
   const calc::SizeRow& row = calc::kSizeTable.at(in.sizeIndex);
-  const KindCaptions& captions = CaptionsFor(in.kind);
-  const calc::WasherPresets presets = calc::PresetsForKind(in.kind);
+  // The window's captions for the kind, character for character.
+  const calc::FasteningKind& kind = calc::FasteningKindFor(in.kind);
+  const calc::WasherPresets& presets = kind.presets;
   const calc::KeisanOutputs& out = result.outputs;
   Lines lines;
 
-  lines.Add(captions.type);
+  lines.Add(kind.Labeltype);
   lines.Add("ボルトサイズ", row.text);
   lines.Add("ピッチ並目", calc::NumberText(row.NPICH));
   const std::array<std::pair<std::string_view, std::string_view>, 3> plates{{
@@ -130,11 +107,11 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result) {
     return lines.Take();
   }
   lines.Add("  L2 (mm)  ネジ部", out.Textboltl2.value_or(""));
-  lines.Add(captions.l3, out.Textboltl3.value_or(""));
+  lines.Add(kind.Labelboltl3, out.Textboltl3.value_or(""));
   lines.Add("最小長さ", out.Labelminlh);
   lines.Add("最大長さ", out.Labelmaxlh);
-  lines.Add(captions.minimumRule);
-  lines.Add(captions.maximumRule);
+  lines.Add(kind.Labelsaishou);
+  lines.Add(kind.Labelsaidai);
   if (result.stock) AddStockLines(lines, *result.stock);
   return lines.Take();
 }

@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,17 @@
 int main(int argc, char** argv) {
   // The bolt list streams through cin and cout in large blocks; stdio need not see them.
   std::ios::sync_with_stdio(false);
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  return cli::Run(args, std::cin, std::cout, std::cerr);
+  // Anything unforeseen, on this thread or passed on from a worker, ends the run with one line
+  // instead of an abort.
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return cli::Run(args, std::cin, std::cout, std::cerr);
+  } catch (const std::exception& error) {
+    std::cout.flush();
+    std::cerr << "boltlen-calc: unexpected failure: " << error.what() << '\n';
+  } catch (...) {
+    std::cout.flush();
+    std::cerr << "boltlen-calc: unexpected failure\n";
+  }
+  return 1;
 }

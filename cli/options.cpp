@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "calc/size_table.h"
 #include "echoed_value.h"
+#include "text.h"
 
 namespace cli {
 namespace {
@@ -31,8 +33,7 @@ result the window leaves empty is null. For a size without a cut anchor the mess
 このサイズのカットアンカーはありません。 and the lengths are left out.
 
 Bolt list (--batch FILE, '-' for standard input): CSV with a header row naming the columns
-size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,
-spring_washer_thickness (any order); an empty cell takes the default above. Output on standard
+{columns} (any order); an empty cell takes the default above. Output on standard
 output, one row per input row in the same order: line, the nine inputs as given,
 total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length,
 max_length, message, recommended_length, stock_lengths (space-separated, '*' as above),
@@ -60,8 +61,7 @@ struct OptionEntry {
 };
 
 constexpr std::array<OptionEntry, 9> kOptions{{
-    {"--size", Field::kSize, "SIZE",
-     "bolt size: M4 M5 M6 M8 M10 M12 M16 M20 M24 (required for one joint)"},
+    {"--size", Field::kSize, "SIZE", "bolt size: {sizes} (required for one joint)"},
     {"--kind", Field::kKind, "KIND",
      "hex (六角ナット１種, default), cap (袋ナット３形) or anchor (カットアンカー)"},
     {"--plate", Field::kPlate1, "MM", "thickness of a plate to clamp; up to three times"},
@@ -75,8 +75,37 @@ constexpr std::array<OptionEntry, 9> kOptions{{
     {"--batch", std::nullopt, "FILE", "compute every joint of a CSV bolt list; '-' reads stdin"},
 }};
 
-std::string Quoted(std::string_view text) {
-  return QuotedValue(text);
+constexpr std::size_t kHelpWidth = 95;
+
+// The bolt list's columns, broken after a comma where a line would grow past the help's width.
+std::string WrappedColumns() {
+  std::string text;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
+    const std::string_view name = kColumnNames[i];
+    const bool last = i + 1 == kColumnNames.size();
+    if (text.size() - lineStart + name.size() + (last ? 0 : 1) > kHelpWidth) {
+      text += '\n';
+      lineStart = text.size();
+    }
+    text += name;
+    if (!last) text += ',';
+  }
+  return text;
+}
+
+// The help's texts with the tables' entries put in for {columns} and {sizes}.
+std::string WithTables(std::string_view text) {
+  std::string result(text);
+  const auto put = [&](std::string_view mark, const std::string& value) {
+    if (const auto at = result.find(mark); at != std::string::npos)
+      result.replace(at, mark.size(), value);
+  };
+  put("{columns}", WrappedColumns());
+  std::array<std::string_view, calc::kSizeTable.size()> sizes;
+  for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = calc::kSizeTable[i].text;
+  put("{sizes}", Joined(sizes, " ", " "));
+  return result;
 }
 
 }  // namespace
@@ -99,7 +128,7 @@ JointTexts TextsOf(const Options& options) {
 
 OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
   CLI::App app{std::string(kDescription), "boltlen-calc"};
-  app.footer(std::string(kFooter));
+  app.footer(WithTables(kFooter));
   app.allow_extras(true);
   app.get_formatter()->column_width(36);
 
@@ -107,7 +136,7 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
   // ours, so that a repeated option is refused naming both of its values.
   std::array<std::vector<std::string>, kOptions.size()> given;
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
-    app.add_option(std::string(kOptions[i].name), given[i], std::string(kOptions[i].help))
+    app.add_option(std::string(kOptions[i].name), given[i], WithTables(kOptions[i].help))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false)

@@ -49,12 +49,6 @@ void AppendJsonString(std::string& out, std::string_view text) {
   }
 }
 
-std::string JsonString(std::string_view text) {
-  std::string literal;
-  AppendJsonString(literal, text);
-  return literal;
-}
-
 void JsonObject::Key(std::string_view key) {
   if (text_.empty()) {
     text_.reserve(1024);
@@ -114,28 +108,28 @@ std::string JsonObject::Take() {
 void AppendResultJson(JsonObject& object, const JointResult* result) {
   const calc::KeisanOutputs empty;
   const calc::KeisanOutputs& out = result ? result->outputs : empty;
-  object.Number("total_thickness", out.Textatumit);
-  object.Number("flat_washer_total", out.Label平W厚計);
-  object.Number("spring_washer_total", out.LabelSW厚計);
-  object.Number("washer_total", out.Label平SW厚計);
-  object.Number("l1", out.Textboltl1);
-  object.Number("l2", out.Textboltl2.value_or(""));
-  object.Number("l3", out.Textboltl3.value_or(""));
-  object.Number("min_length", out.Labelminlh);
-  object.Number("max_length", out.Labelmaxlh);
-  object.StringOrNull("message", ShownMessage(out));
+  object.Number(kTotalThickness, out.Textatumit);
+  object.Number(kFlatWasherTotal, out.Label平W厚計);
+  object.Number(kSpringWasherTotal, out.LabelSW厚計);
+  object.Number(kWasherTotal, out.Label平SW厚計);
+  object.Number(kL1, out.Textboltl1);
+  object.Number(kL2, out.Textboltl2.value_or(""));
+  object.Number(kL3, out.Textboltl3.value_or(""));
+  object.Number(kMinLength, out.Labelminlh);
+  object.Number(kMaxLength, out.Labelmaxlh);
+  object.StringOrNull(kMessage, ShownMessage(out));
 
   if (!result || !result->stock) {
-    object.Null("recommended_length");
-    object.Null("stock_lengths");
-    object.Null("shortest_stock_length_above_minimum");
+    object.Null(kRecommendedLength);
+    object.Null(kStockLengths);
+    object.Null(kShortestAboveMinimum);
     return;
   }
   const calc::StockLengths& stock = *result->stock;
   if (stock.recommended) {
-    object.Integer("recommended_length", *stock.recommended);
+    object.Integer(kRecommendedLength, *stock.recommended);
   } else {
-    object.Null("recommended_length");
+    object.Null(kRecommendedLength);
   }
   // Spaced like the object around it: a reader's multiline report or a compact bolt list row.
   const std::string_view comma = object.Multiline() ? ", " : ",";
@@ -152,11 +146,11 @@ void AppendResultJson(JsonObject& object, const JointResult* result) {
     lengths += stock.IsFullyThreaded(length) ? "true}" : "false}";
   }
   lengths += ']';
-  object.Raw("stock_lengths", lengths);
+  object.Raw(kStockLengths, lengths);
   if (stock.shortestAboveMinimum) {
-    object.Integer("shortest_stock_length_above_minimum", *stock.shortestAboveMinimum);
+    object.Integer(kShortestAboveMinimum, *stock.shortestAboveMinimum);
   } else {
-    object.Null("shortest_stock_length_above_minimum");
+    object.Null(kShortestAboveMinimum);
   }
 }
 

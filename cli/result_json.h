@@ -5,9 +5,10 @@
 // Numbers go out as the window writes them ("45.25", "30"). A double printed by a JSON library
 // comes out in its shortest round-trip form, which is not always the window's fifteen-digit
 // text (345.926408797194 would read 345.92640879719397), so the objects are put together here
-// with the window's texts as number tokens, and nlohmann-json writes every string, escaping it
-// and replacing bytes that are not UTF-8.
+// with the window's texts as number tokens. A string of printable ASCII goes out as it is; any
+// other goes through nlohmann-json, which escapes it and replaces bytes that are not UTF-8.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,12 +38,38 @@ class JsonObject {
 };
 
 // A JSON string literal for any text.
-std::string JsonString(std::string_view text);
 void AppendJsonString(std::string& out, std::string_view text);
 
-// Adds total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
-// min_length, max_length, message, recommended_length, stock_lengths and
-// shortest_stock_length_above_minimum; all null without a result.
+// The results of one joint by name: the members of its JSON object and the bolt list's result
+// columns, in this order.
+inline constexpr std::string_view kTotalThickness = "total_thickness";
+inline constexpr std::string_view kFlatWasherTotal = "flat_washer_total";
+inline constexpr std::string_view kSpringWasherTotal = "spring_washer_total";
+inline constexpr std::string_view kWasherTotal = "washer_total";
+inline constexpr std::string_view kL1 = "l1";
+inline constexpr std::string_view kL2 = "l2";
+inline constexpr std::string_view kL3 = "l3";
+inline constexpr std::string_view kMinLength = "min_length";
+inline constexpr std::string_view kMaxLength = "max_length";
+inline constexpr std::string_view kMessage = "message";
+inline constexpr std::string_view kRecommendedLength = "recommended_length";
+inline constexpr std::string_view kStockLengths = "stock_lengths";
+inline constexpr std::string_view kShortestAboveMinimum = "shortest_stock_length_above_minimum";
+inline constexpr std::array<std::string_view, 13> kResultNames{kTotalThickness,
+                                                               kFlatWasherTotal,
+                                                               kSpringWasherTotal,
+                                                               kWasherTotal,
+                                                               kL1,
+                                                               kL2,
+                                                               kL3,
+                                                               kMinLength,
+                                                               kMaxLength,
+                                                               kMessage,
+                                                               kRecommendedLength,
+                                                               kStockLengths,
+                                                               kShortestAboveMinimum};
+
+// Adds every result of kResultNames; all null without a result.
 void AppendResultJson(JsonObject& object, const JointResult* result);
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include "joint_report.h"
 #include "joint_result.h"
 #include "options.h"
+#include "text.h"
 
 namespace cli {
 namespace {

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "calc/conversions.h"
+#include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
+#include "tests/calc/expect_outputs.h"
+#include "tests/shared/worked_joints.h"
 
 namespace {
 
@@ -20,74 +23,42 @@ struct Fields {
   }
 };
 
-// A joint as the window sets it up: a size picked, its washer thicknesses, a kind.
-struct JointCase {
-  const char* name;
-  const char* sizeIndex;
-  std::int16_t kind;
-  const char* plate1;
-  const char* plate2;
-  const char* flatCount;
-  // expected texts
-  const char* total;
-  const char* flatTotal;
-  const char* springTotal;
-  const char* washerTotal;
-  const char* l1;
-  const char* l3;
-  const char* min;
-  const char* max;
-  const char* l2;
-  friend void PrintTo(const JointCase& c, std::ostream* os) { *os << c.name; }
-};
+using worked_joints::WorkedJoint;
 
-class WorkedJoints : public testing::TestWithParam<JointCase> {};
+class WorkedJoints : public testing::TestWithParam<WorkedJoint> {};
 
+// The joint as the window sets it up: a size picked, its washer thicknesses, a kind and its
+// washer counts, then whatever the joint types.
 TEST_P(WorkedJoints, ShowEveryResult) {
-  const JointCase& c = GetParam();
+  const WorkedJoint& c = GetParam();
+  const std::string sizeIndex = std::to_string(worked_joints::SizeRow(c.size));
   calc::CalculationState state;
   state.NATTO = c.kind;
-  ASSERT_TRUE(calc::SUNPOU(c.sizeIndex, state));
+  ASSERT_TRUE(calc::SUNPOU(sizeIndex, state));
+  const calc::WasherPresets presets = calc::FasteningKindFor(c.kind).presets;
+  const auto typed = [](const char* text, std::string shown) {
+    return text ? std::string(text) : shown;
+  };
   Fields fields;
-  fields.Textcb = c.sizeIndex;
-  fields.Textatu1 = c.plate1;
-  fields.Textatu2 = c.plate2;
-  fields.Textwkazu = c.flatCount;
-  fields.Text平W厚 = calc::NumberText(state.HATU);
-  fields.TextSW厚 = calc::NumberText(state.SATU);
+  fields.Textcb = sizeIndex;
+  fields.Textatu1 = c.plates[0];
+  fields.Textatu2 = c.plates[1];
+  fields.Textatu3 = c.plates[2];
+  fields.Textwkazu = typed(c.washers.flatCount, calc::IntegerText(presets.flatWashers));
+  fields.Text平W厚 = typed(c.washers.flatThickness, calc::NumberText(state.HATU));
+  fields.Textskazu = typed(c.washers.springCount, calc::IntegerText(presets.springWashers));
+  fields.TextSW厚 = typed(c.washers.springThickness, calc::NumberText(state.SATU));
 
-  const calc::KeisanOutputs out = calc::KEISAN(fields.Inputs(), state);
-  EXPECT_EQ(out.Textatumit, c.total);
-  EXPECT_EQ(out.Label平W厚計, c.flatTotal);
-  EXPECT_EQ(out.LabelSW厚計, c.springTotal);
-  EXPECT_EQ(out.Label平SW厚計, c.washerTotal);
-  EXPECT_EQ(out.Textboltl1, c.l1);
-  EXPECT_EQ(out.Textboltl3, c.l3);
-  EXPECT_EQ(out.Labelminlh, c.min);
-  EXPECT_EQ(out.Labelmaxlh, c.max);
-  EXPECT_EQ(out.Textboltl2, c.l2);
-  EXPECT_FALSE(out.LabelinfoVisible);
+  worked_joints::ExpectShows(calc::KEISAN(fields.Inputs(), state), c.expected,
+                             c.noAnchor ? worked_joints::kNoAnchorMessage : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Joints, WorkedJoints, testing::ValuesIn(worked_joints::kWorkedJoints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using calc::kCapNut;
 using calc::kCutAnchor;
 using calc::kHexNut;
-
-INSTANTIATE_TEST_SUITE_P(
-    Joints, WorkedJoints,
-    testing::Values(JointCase{"M12_hex_nut_plates_10_and_12", "5", kHexNut, "10", "12", "2", "22",
-                              "5", "3", "8", "30", "15.25", "45.25", "81.5", "10"},
-                    JointCase{"M12_cap_nut_plates_10_and_12", "5", kCapNut, "10", "12", "2", "22",
-                              "5", "3", "8", "30", "15", "35.25", "45", "10"},
-                    JointCase{"M12_cut_anchor_plates_10_and_12", "5", kCutAnchor, "10", "12", "1",
-                              "22", "2.5", "3", "5.5", "27.5", "37.5", "38", "65", "20"},
-                    JointCase{"M24_cut_anchor_plate_20", "8", kCutAnchor, "20", "", "1", "20", "4",
-                              "5.9", "9.9", "29.9", "85", "47.9", "114.9", "55"},
-                    JointCase{"M8_cap_nut_plate_6", "3", kCapNut, "6", "", "2", "6", "3.2", "2",
-                              "5.2", "11.2", "11", "14.95", "22.2", "6.5"},
-                    JointCase{"M4_hex_nut_plate_3_2", "0", kHexNut, "3.2", "", "2", "3.2", "1.6",
-                              "1", "2.6", "5.8", "5.3", "11.1", "24", "3.2"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Keisan, AtStartShowsZerosAndNoLengths) {
   calc::CalculationState state;

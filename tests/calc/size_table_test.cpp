@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "calc/conversions.h"
 
 namespace {
@@ -29,7 +32,7 @@ class SunpouLoads : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(SunpouLoads, LoadsTheWholeRow) {
   calc::CalculationState state;
-  ASSERT_TRUE(calc::SUNPOU(GetParam().index, state));
+  ASSERT_EQ(calc::SUNPOU(GetParam().index, state), std::stoul(GetParam().index));
   EXPECT_EQ(calc::NumberText(state.NPICH), GetParam().pitch);
   EXPECT_EQ(calc::NumberText(state.SATU), GetParam().spring);
   EXPECT_EQ(calc::NumberText(state.HATU), GetParam().flat);
@@ -48,23 +51,37 @@ class SunpouIgnores : public testing::TestWithParam<const char*> {};
 
 TEST_P(SunpouIgnores, TextThatNamesNoRowChangesNothing) {
   calc::CalculationState state;
-  ASSERT_TRUE(calc::SUNPOU("5", state));
+  ASSERT_EQ(calc::SUNPOU("5", state), 5u);
   const calc::CalculationState loaded = state;
-  EXPECT_FALSE(calc::SUNPOU(GetParam(), state));
+  EXPECT_EQ(calc::SUNPOU(GetParam(), state), std::nullopt);
   EXPECT_EQ(state, loaded);
 
   calc::CalculationState fresh;
-  EXPECT_FALSE(calc::SUNPOU(GetParam(), fresh));
+  EXPECT_EQ(calc::SUNPOU(GetParam(), fresh), std::nullopt);
   EXPECT_EQ(fresh, calc::CalculationState{});
 }
 
 INSTANTIATE_TEST_SUITE_P(IndexTexts, SunpouIgnores,
                          testing::Values("", "-1", "9", "05", " 5", "5.0", "M12", "５"));
 
-TEST(SizeRowForSizeText, FindsBySizeText) {
-  EXPECT_EQ(calc::SizeRowForSizeText("M20")->Boltd, 20);
-  EXPECT_FALSE(calc::SizeRowForSizeText("M14").has_value());
-  EXPECT_FALSE(calc::SizeRowForSizeText("m12").has_value());
+// The command line's --size and a bolt list's size column.
+struct NameCase {
+  const char* name;
+  std::optional<std::size_t> row;
+};
+
+class SizeIndexNamed : public testing::TestWithParam<NameCase> {};
+
+TEST_P(SizeIndexNamed, FindsTheRowOfASizeName) {
+  EXPECT_EQ(calc::SizeIndexNamed(GetParam().name), GetParam().row) << GetParam().name;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SizeIndexNamed,
+    testing::Values(NameCase{"M4", 0}, NameCase{"M20", 7}, NameCase{"M24", 8}, NameCase{"m12", 5},
+                    NameCase{"M14", std::nullopt}, NameCase{"M1", std::nullopt},
+                    NameCase{"M120", std::nullopt}, NameCase{"X12", std::nullopt},
+                    NameCase{"12", std::nullopt}, NameCase{" M12", std::nullopt},
+                    NameCase{"", std::nullopt}, NameCase{"Ｍ12", std::nullopt}));
 
 }  // namespace

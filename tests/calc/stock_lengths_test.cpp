@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 // The window passes its results as shown; the lengths follow the texts of the minimum and the
-// maximum, and the size index text.
+// maximum, and the size row.
 struct ShownCase {
   const char* name;
   const char* minimum;
   const char* maximum;
-  const char* sizeIndexText;
+  std::size_t sizeIndex;
   std::optional<std::vector<int>> inRange;  // unset: no result at all
 };
 
@@ -146,7 +146,7 @@ TEST_P(ShownStockLengthsTest, ReadsTheShownMinimumAndMaximum) {
   calc::KeisanOutputs outputs;
   outputs.Labelminlh = c.minimum;
   outputs.Labelmaxlh = c.maximum;
-  const auto stock = calc::StockLengthsFor(outputs, c.sizeIndexText);
+  const auto stock = calc::StockLengthsFor(outputs, c.sizeIndex);
   ASSERT_EQ(stock.has_value(), c.inRange.has_value());
   if (!stock) return;
   EXPECT_EQ(std::vector<int>(stock->inRange.begin(), stock->inRange.end()), *c.inRange);
@@ -155,17 +155,15 @@ TEST_P(ShownStockLengthsTest, ReadsTheShownMinimumAndMaximum) {
 INSTANTIATE_TEST_SUITE_P(
     Shown, ShownStockLengthsTest,
     testing::Values(
-        ShownCase{"M12HexNut", "45.25", "81.5", "5", std::vector{50, 55, 60, 65, 70, 80}},
-        ShownCase{"WholeMinimumIsInRange", "50", "54", "5", std::vector{50}},
+        ShownCase{"M12HexNut", "45.25", "81.5", kM12, std::vector{50, 55, 60, 65, 70, 80}},
+        ShownCase{"WholeMinimumIsInRange", "50", "54", kM12, std::vector{50}},
         // Fifteen significant digits: just above 50 is not 50.
-        ShownCase{"JustAboveAPreferredLength", "50.0000000000001", "54.9999999999999", "5",
+        ShownCase{"JustAboveAPreferredLength", "50.0000000000001", "54.9999999999999", kM12,
                   std::vector<int>{}},
-        ShownCase{"ExponentFormIsRead", "4.5E+01", "5.5E+01", "5", std::vector{45, 50, 55}},
-        ShownCase{"BeyondAllPreferredLengths", "1.5E+15", "1.5E+15", "5", std::vector<int>{}},
-        ShownCase{"NoAnchorShowsNoLengths", "", "", "0", std::nullopt},
-        ShownCase{"NoSizeChosenYet", "45.25", "81.5", "", std::nullopt},
-        ShownCase{"IndexTextNamingNoRow", "45.25", "81.5", "-1", std::nullopt},
-        ShownCase{"IndexTextMustBeExact", "45.25", "81.5", "05", std::nullopt}),
+        ShownCase{"ExponentFormIsRead", "4.5E+01", "5.5E+01", kM12, std::vector{45, 50, 55}},
+        ShownCase{"BeyondAllPreferredLengths", "1.5E+15", "1.5E+15", kM12, std::vector<int>{}},
+        ShownCase{"NoAnchorShowsNoLengths", "", "", 0, std::nullopt},
+        ShownCase{"RowBeyondTheSizeTable", "45.25", "81.5", 9, std::nullopt}),
     [](const testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
 // Reading the shown texts must give the lengths their values give, digit counts and all.

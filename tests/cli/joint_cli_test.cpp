@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "calc/calculation_state.h"
 #include "cli_test_support.h"
+#include "tests/shared/worked_joints.h"
 
 namespace {
 
@@ -17,180 +19,52 @@ using cli_test::RunCli;
 using cli_test::ValueAfterCaption;
 using Args = std::vector<std::string>;
 
-constexpr const char* kNoAnchor = "このサイズのカットアンカーはありません。";
+constexpr std::string_view kNoAnchor = worked_joints::kNoAnchorMessage;
 
-// Expected texts as the window shows them; an empty text is a result the window leaves empty.
-struct JointCase {
-  const char* name;
-  Args args;
-  const char* l3Caption;
-  const char* total;
-  const char* flatTotal;
-  const char* springTotal;
-  const char* washerTotal;
-  const char* l1;
-  const char* l2;
-  const char* l3;
-  const char* min;
-  const char* max;
-  bool noAnchor = false;
-};
+using worked_joints::WorkedJoint;
 
-void PrintTo(const JointCase& c, std::ostream* os) {
-  *os << c.name;
+// The options that enter the joint; the hex nut is left to the default.
+Args ArgsOf(const WorkedJoint& c) {
+  Args args{"--size", c.size};
+  if (c.kind != calc::kHexNut)
+    args.insert(args.end(), {"--kind", worked_joints::KindOption(c.kind)});
+  for (const char* plate : c.plates) {
+    if (*plate) args.insert(args.end(), {"--plate", plate});
+  }
+  const std::pair<const char*, const char*> washers[] = {
+      {"--flat-washers", c.washers.flatCount},
+      {"--flat-washer-thickness", c.washers.flatThickness},
+      {"--spring-washers", c.washers.springCount},
+      {"--spring-washer-thickness", c.washers.springThickness}};
+  for (const auto& [option, value] : washers) {
+    if (value) args.insert(args.end(), {option, value});
+  }
+  return args;
 }
 
-const std::vector<JointCase>& WorkedJoints() {
-  static const std::vector<JointCase> cases{
-      {"M12HexNutPlates10And12",
-       {"--size", "M12", "--plate", "10", "--plate", "12"},
-       "L3 (mm)  最小",
-       "22",
-       "5",
-       "3",
-       "8",
-       "30",
-       "10",
-       "15.25",
-       "45.25",
-       "81.5"},
-      {"M12CapNutPlates10And12",
-       {"--size", "M12", "--kind", "cap", "--plate", "10", "--plate", "12"},
-       "L3 (mm)  最大",
-       "22",
-       "5",
-       "3",
-       "8",
-       "30",
-       "10",
-       "15",
-       "35.25",
-       "45"},
-      {"M12CutAnchorPlates10And12",
-       {"--size", "M12", "--kind", "anchor", "--plate", "10", "--plate", "12"},
-       "L3 (mm)  最大",
-       "22",
-       "2.5",
-       "3",
-       "5.5",
-       "27.5",
-       "20",
-       "37.5",
-       "38",
-       "65"},
-      {"M24CutAnchorPlate20",
-       {"--size", "M24", "--kind", "anchor", "--plate", "20"},
-       "L3 (mm)  最大",
-       "20",
-       "4",
-       "5.9",
-       "9.9",
-       "29.9",
-       "55",
-       "85",
-       "47.9",
-       "114.9"},
-      {"M8CapNutPlate6",
-       {"--size", "M8", "--kind", "cap", "--plate", "6"},
-       "L3 (mm)  最大",
-       "6",
-       "3.2",
-       "2",
-       "5.2",
-       "11.2",
-       "6.5",
-       "11",
-       "14.95",
-       "22.2"},
-      {"M4HexNutPlate3_2",
-       {"--size", "M4", "--plate", "3.2"},
-       "L3 (mm)  最小",
-       "3.2",
-       "1.6",
-       "1",
-       "2.6",
-       "5.8",
-       "3.2",
-       "5.3",
-       "11.1",
-       "24"},
-      {"ThreePlatesAndEveryWasherGiven",
-       {"--size", "M16", "--plate", "9", "--plate", "12", "--plate", "16", "--flat-washers", "1",
-        "--flat-washer-thickness", "3.2", "--spring-washers", "2", "--spring-washer-thickness",
-        "4.1"},
-       "L3 (mm)  最小",
-       "37",
-       "3.2",
-       "8.2",
-       "11.4",
-       "48.4",
-       "13",
-       "19",
-       "67.4",
-       "113.4"},
-      {"M5ThreeSpringWashersShowRounded",
-       {"--size", "M5", "--spring-washers", "3"},
-       "L3 (mm)  最小",
-       "0",
-       "2",
-       "3.9",
-       "5.9",
-       "5.9",
-       "4",
-       "6.4",
-       "12.3",
-       "27.9"},
-      {"M4CutAnchorHasNone",
-       {"--size", "M4", "--kind", "anchor", "--plate", "3.2"},
-       "L3 (mm)  最大",
-       "3.2",
-       "0.8",
-       "1",
-       "1.8",
-       "5",
-       "",
-       "",
-       "",
-       "",
-       true},
-      {"M5CutAnchorHasNone",
-       {"--size", "M5", "--kind", "anchor", "--plate", "10"},
-       "L3 (mm)  最大",
-       "10",
-       "1",
-       "1.3",
-       "2.3",
-       "12.3",
-       "",
-       "",
-       "",
-       "",
-       true},
-  };
-  return cases;
-}
-
-std::string CaseName(const testing::TestParamInfo<JointCase>& info) {
+std::string CaseName(const testing::TestParamInfo<WorkedJoint>& info) {
   return info.param.name;
 }
 
-class JointReportTest : public testing::TestWithParam<JointCase> {};
+class JointReportTest : public testing::TestWithParam<WorkedJoint> {};
 
 TEST_P(JointReportTest, TextListsEveryResultUnderTheWindowsCaptions) {
-  const JointCase& c = GetParam();
-  const auto run = RunCli(c.args);
+  const WorkedJoint& c = GetParam();
+  const worked_joints::Results& e = c.expected;
+  const auto run = RunCli(ArgsOf(c));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  const std::vector<std::pair<const char*, const char*>> always{{"締める厚さ計", c.total},
-                                                                {"平W厚合計  mm", c.flatTotal},
-                                                                {"SW厚合計  mm", c.springTotal},
-                                                                {"平＋SW厚合計  mm", c.washerTotal},
-                                                                {"L1 (mm)", c.l1}};
+  const std::vector<std::pair<const char*, const char*>> always{{"締める厚さ計", e.total},
+                                                                {"平W厚合計  mm", e.flatTotal},
+                                                                {"SW厚合計  mm", e.springTotal},
+                                                                {"平＋SW厚合計  mm", e.washerTotal},
+                                                                {"L1 (mm)", e.l1}};
   for (const auto& [caption, value] : always) {
     EXPECT_EQ(ValueAfterCaption(run.out, caption), value) << caption;
   }
+  const char* l3Caption = c.kind == calc::kHexNut ? "L3 (mm)  最小" : "L3 (mm)  最大";
   const std::vector<std::pair<const char*, const char*>> lengths{
-      {"L2 (mm)  ネジ部", c.l2}, {c.l3Caption, c.l3}, {"最小長さ", c.min}, {"最大長さ", c.max}};
+      {"L2 (mm)  ネジ部", e.l2}, {l3Caption, e.l3}, {"最小長さ", e.min}, {"最大長さ", e.max}};
   for (const auto& [caption, value] : lengths) {
     if (c.noAnchor) {
       EXPECT_EQ(ValueAfterCaption(run.out, caption), std::nullopt) << caption;
@@ -207,35 +81,36 @@ std::string JsonText(const nlohmann::json& value) {
 }
 
 TEST_P(JointReportTest, JsonWritesNumbersAsTheWindowDoesAndNullForEmpty) {
-  const JointCase& c = GetParam();
-  Args args = c.args;
+  const WorkedJoint& c = GetParam();
+  const worked_joints::Results& e = c.expected;
+  Args args = ArgsOf(c);
   args.insert(args.end(), {"--format", "json"});
   const auto run = RunCli(args);
   ASSERT_EQ(run.status, 0) << run.err;
   const auto json = nlohmann::json::parse(run.out);
   const std::vector<std::pair<const char*, const char*>> expected{
-      {"total_thickness", c.total},
-      {"flat_washer_total", c.flatTotal},
-      {"spring_washer_total", c.springTotal},
-      {"washer_total", c.washerTotal},
-      {"l1", c.l1},
-      {"l2", c.l2},
-      {"l3", c.l3},
-      {"min_length", c.min},
-      {"max_length", c.max}};
+      {"total_thickness", e.total},
+      {"flat_washer_total", e.flatTotal},
+      {"spring_washer_total", e.springTotal},
+      {"washer_total", e.washerTotal},
+      {"l1", e.l1},
+      {"l2", e.l2},
+      {"l3", e.l3},
+      {"min_length", e.min},
+      {"max_length", e.max}};
   for (const auto& [key, text] : expected) {
     ASSERT_TRUE(json.contains(key)) << key;
     EXPECT_EQ(JsonText(json[key]), text) << key;
   }
   if (c.noAnchor) {
-    EXPECT_EQ(json["message"], kNoAnchor);
+    EXPECT_EQ(json["message"], std::string(kNoAnchor));
   } else {
     EXPECT_TRUE(json["message"].is_null());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedJoints, JointReportTest, testing::ValuesIn(WorkedJoints()),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(WorkedJoints, JointReportTest,
+                         testing::ValuesIn(worked_joints::kWorkedJoints), CaseName);
 
 TEST(JointJsonTest, HasExactlyTheDocumentedKeysInOrder) {
   const auto run = RunCli({"--size", "M12", "--plate", "10", "--format", "json"});

@@ -192,7 +192,9 @@ void KeypadTest::transfers() {
     const bool clicked = keys.contains(u'T');
     const toolkit::ColourValue expected =
         isTarget ? colours::kLightYellow : (clicked ? colours::kButtonFace : colours::kMenuColour);
-    QVERIFY2(thickness[i]->backColour() == expected, qPrintable(u"field %1"_s.arg(i + 1)));
+    const toolkit::ColourValue actual = thickness[i]->backColour();
+    QVERIFY2(actual == expected, qPrintable(u"field %1 is %2, expected %3"_s.arg(i + 1).arg(
+                                     ColourText(actual), ColourText(expected))));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "calc/calculation_state.h"
+#include "tests/shared/worked_joints.h"
 #include "ui/main/main_window.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/label.h"
@@ -19,7 +20,7 @@ using testing_support::TypeInto;
 
 namespace {
 
-const QString kNoAnchor = u"このサイズのカットアンカーはありません。"_s;
+const QString kNoAnchor = QString::fromUtf8(worked_joints::kNoAnchorMessage);
 
 // The results a user reads, in one comparable row.
 struct Results {
@@ -131,12 +132,14 @@ void MainWindowCalculationTest::sizeList() {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } else if (words[0] == u"replace") {
       TypeInto(*list()->lineEdit(), words[2]);
-    } else if (words[1] == u"list") {
+    } else if (words[0] == u"type" && words[1] == u"list") {
       list()->lineEdit()->setFocus();
       list()->lineEdit()->end(false);
       QTest::keyClicks(list()->lineEdit(), words[2]);
-    } else {
+    } else if (words[0] == u"type") {
       TypeInto(*field(words[1].toUtf8().constData()), words[2]);
+    } else {
+      QFAIL(qPrintable(u"unknown step: "_s + step));
     }
   }
   QCOMPARE(field("Textcb")->text(), index);
@@ -150,66 +153,83 @@ void MainWindowCalculationTest::sizeList() {
   QCOMPARE(results.LabelSW厚計, spring);
 }
 
+namespace {
+
+// The drawing a user clicks to choose the kind.
+QString DrawingOf(int kind) {
+  switch (kind) {
+    case calc::kCapNut:
+      return u"Image袋ナット"_s;
+    case calc::kCutAnchor:
+      return u"Imagecutanchor"_s;
+  }
+  return u"Imageナット"_s;
+}
+
+QString TextOf(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+}  // namespace
+
 void MainWindowCalculationTest::joints_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<QStringList>("sizes");  // picked in this order
   QTest::addColumn<QStringList>("plates");
-  QTest::addColumn<QString>("flatCount");
-  QTest::addColumn<QString>("springCount");
+  // Typed after the picks; a null text leaves the field as the window fills it.
+  QTest::addColumn<QStringList>("washers");  // Textwkazu, Text平W厚, Textskazu, TextSW厚
   QTest::addColumn<Results>("expected");
 
-  const QStringList plates10and12{u"10"_s, u"12"_s, u""_s};
-  QTest::newRow("M12 hex nut, plates 10+12")
-      << int(calc::kHexNut) << QStringList{u"M12"_s} << plates10and12 << u"2"_s << u"1"_s
-      << Results{u"22"_s,    u"5"_s,    u"3"_s,  u"8"_s, u"30"_s, u"15.25"_s,
-                 u"45.25"_s, u"81.5"_s, u"10"_s, false,  u""_s};
-  QTest::newRow("M12 cap nut, plates 10+12")
-      << int(calc::kCapNut) << QStringList{u"M12"_s} << plates10and12 << u"2"_s << u"1"_s
-      << Results{u"22"_s,    u"5"_s,  u"3"_s,  u"8"_s, u"30"_s, u"15"_s,
-                 u"35.25"_s, u"45"_s, u"10"_s, false,  u""_s};
-  QTest::newRow("M12 cut anchor, plates 10+12, one flat washer")
-      << int(calc::kCutAnchor) << QStringList{u"M12"_s} << plates10and12 << u"1"_s << u"1"_s
+  for (const worked_joints::WorkedJoint& joint : worked_joints::kWorkedJoints) {
+    const worked_joints::Results& e = joint.expected;
+    QStringList washers;
+    for (const char* text : {joint.washers.flatCount, joint.washers.flatThickness,
+                             joint.washers.springCount, joint.washers.springThickness}) {
+      washers << (text ? TextOf(text) : QString());
+    }
+    QTest::newRow(joint.name) << int(joint.kind) << QStringList{TextOf(joint.size)}
+                              << QStringList{TextOf(joint.plates[0]), TextOf(joint.plates[1]),
+                                             TextOf(joint.plates[2])}
+                              << washers
+                              << Results{TextOf(e.total),
+                                         TextOf(e.flatTotal),
+                                         TextOf(e.springTotal),
+                                         TextOf(e.washerTotal),
+                                         TextOf(e.l1),
+                                         TextOf(e.l3),
+                                         TextOf(e.min),
+                                         TextOf(e.max),
+                                         TextOf(e.l2),
+                                         joint.noAnchor,
+                                         joint.noAnchor ? kNoAnchor : QString()};
+  }
+
+  const QStringList untouched{QString(), QString(), QString(), QString()};
+  QTest::newRow("M4 then M12, cut anchor: the message goes")
+      << int(calc::kCutAnchor) << QStringList{u"M4"_s, u"M12"_s}
+      << QStringList{u"10"_s, u"12"_s, u""_s} << untouched
       << Results{u"22"_s, u"2.5"_s, u"3"_s,  u"5.5"_s, u"27.5"_s, u"37.5"_s,
                  u"38"_s, u"65"_s,  u"20"_s, false,    u""_s};
-  QTest::newRow("M24 cut anchor, plate 20 in the third field")
-      << int(calc::kCutAnchor) << QStringList{u"M24"_s} << QStringList{u""_s, u""_s, u"20"_s}
-      << u"1"_s << u"1"_s << Results{u"20"_s,   u"4"_s,     u"5.9"_s, u"9.9"_s, u"29.9"_s, u"85"_s,
-                                     u"47.9"_s, u"114.9"_s, u"55"_s,  false,    u""_s};
-  QTest::newRow("M8 cap nut, plate 6")
-      << int(calc::kCapNut) << QStringList{u"M8"_s} << QStringList{u"6"_s, u""_s, u""_s} << u"2"_s
-      << u"1"_s << Results{u"6"_s,     u"3.2"_s,  u"2"_s,   u"5.2"_s, u"11.2"_s, u"11"_s,
-                           u"14.95"_s, u"22.2"_s, u"6.5"_s, false,    u""_s};
-  QTest::newRow("M4 hex nut, plate 3.2")
-      << int(calc::kHexNut) << QStringList{u"M4"_s} << QStringList{u"3.2"_s, u""_s, u""_s} << u"2"_s
-      << u"1"_s << Results{u"3.2"_s,  u"1.6"_s, u"1"_s,   u"2.6"_s, u"5.8"_s, u"5.3"_s,
-                           u"11.1"_s, u"24"_s,  u"3.2"_s, false,    u""_s};
-  QTest::newRow("M4 cut anchor: no anchor for this size")
-      << int(calc::kCutAnchor) << QStringList{u"M4"_s} << QStringList{u"3.2"_s, u""_s, u""_s}
-      << u"1"_s << u"1"_s << Results{u"3.2"_s, u"0.8"_s, u"1"_s, u"1.8"_s, u"5"_s,   u""_s,
-                                     u""_s,    u""_s,    u""_s,  true,     kNoAnchor};
-  QTest::newRow("M4 then M12, cut anchor: the message goes")
-      << int(calc::kCutAnchor) << QStringList{u"M4"_s, u"M12"_s} << plates10and12 << u"1"_s
-      << u"1"_s << Results{u"22"_s, u"2.5"_s, u"3"_s,  u"5.5"_s, u"27.5"_s, u"37.5"_s,
-                           u"38"_s, u"65"_s,  u"20"_s, false,    u""_s};
   QTest::newRow("no size chosen yet, plates with a unit and a keypad point")
       << int(calc::kHexNut) << QStringList{} << QStringList{u"12.5mm"_s, u"12."_s, u"abc"_s}
-      << u"2"_s << u"1"_s << Results{u"24.5"_s, u"0"_s, u"0"_s, u"0"_s, u"24.5"_s, u""_s,
-                                     u""_s,     u""_s,  u""_s,  false,  u""_s};
+      << untouched << Results{u"24.5"_s, u"0"_s, u"0"_s, u"0"_s, u"24.5"_s, u""_s,
+                              u""_s,     u""_s,  u""_s,  false,  u""_s};
 }
 
 void MainWindowCalculationTest::joints() {
   QFETCH(int, kind);
   QFETCH(QStringList, sizes);
   QFETCH(QStringList, plates);
-  QFETCH(QString, flatCount);
-  QFETCH(QString, springCount);
+  QFETCH(QStringList, washers);
   QFETCH(Results, expected);
 
-  // The nut kind selection is not on the window yet; the kind is set as it would set it.
-  m_window->state.NATTO = static_cast<std::int16_t>(kind);
+  QTest::mouseClick(Find(*m_window, DrawingOf(kind)), Qt::LeftButton);
+  QCOMPARE(m_window->state.NATTO, std::optional<std::int16_t>(kind));
   for (const QString& size : sizes) QVERIFY(PickEntry(*list(), size));
-  TypeInto(*field("Textwkazu"), flatCount);
-  TypeInto(*field("Textskazu"), springCount);
+  const char* washerFields[] = {"Textwkazu", "Text平W厚", "Textskazu", "TextSW厚"};
+  for (int i = 0; i < 4; ++i) {
+    if (!washers[i].isNull()) TypeInto(*field(washerFields[i]), washers[i]);
+  }
   const char* plateFields[] = {"Textatu1", "Textatu2", "Textatu3"};
   for (int i = 0; i < 3; ++i) {
     if (!plates[i].isEmpty()) TypeInto(*field(plateFields[i]), plates[i]);

@@ -112,8 +112,8 @@ void NutSelectionTest::selection() {
     QCOMPARE(*w.state.NATTO, kind);
     const toolkit::Label* labels[] = {w.LabelNut1, w.LabelHukuro, w.LabelCut};
     for (int i = 0; i < 3; ++i) {
-      QVERIFY(labels[i]->backColour() ==
-              (i == pinkLabel ? colours::kLightPink : colours::kPaleYellow));
+      QCOMPARE(labels[i]->backColour(),
+               (i == pinkLabel ? colours::kLightPink : colours::kPaleYellow));
     }
     QCOMPARE(w.Shapenatto->leftTwips(), frameLeft);
     QCOMPARE(w.Shapenatto->widthTwips(), frameWidth);

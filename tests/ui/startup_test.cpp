@@ -28,9 +28,9 @@ void StartupTest::startUpState() {
   // The hex nut is chosen, with its presets and its frame on its drawing.
   QCOMPARE(w.state.NATTO, std::optional<std::int16_t>(1));
   QCOMPARE(w.state.HW, std::optional<std::int16_t>(2));
-  QVERIFY(w.LabelNut1->backColour() == colours::kLightPink);
-  QVERIFY(w.LabelHukuro->backColour() == colours::kPaleYellow);
-  QVERIFY(w.LabelCut->backColour() == colours::kPaleYellow);
+  QCOMPARE(w.LabelNut1->backColour(), colours::kLightPink);
+  QCOMPARE(w.LabelHukuro->backColour(), colours::kPaleYellow);
+  QCOMPARE(w.LabelCut->backColour(), colours::kPaleYellow);
   QCOMPARE(w.Shapenatto->leftTwips(), 180);
   QCOMPARE(w.Shapenatto->widthTwips(), 2475);
   QCOMPARE(w.Labeltype->caption(), u"六角ナット１種の場合"_s);
@@ -44,7 +44,7 @@ void StartupTest::startUpState() {
   for (const toolkit::TextField* plate : {w.Textatu1, w.Textatu2, w.Textatu3}) {
     QCOMPARE(plate->text(), QString());
   }
-  QVERIFY(w.Textatu1->backColour() == colours::kLightYellow);
+  QCOMPARE(w.Textatu1->backColour(), colours::kLightYellow);
   QCOMPARE(w.Readout->caption(), u"0."_s);
   QCOMPARE(w.JOTAI(), ui::Keypad::Jotai::NONE);
   QCOMPARE(w.SHOSU(), false);

@@ -321,6 +321,8 @@ void ToolkitTest::dropDownList() {
     } else if (step == u"leave") {
       QTest::keyClick(list.lineEdit(), Qt::Key_Tab);
       QTRY_VERIFY(elsewhere.hasFocus());
+    } else {
+      QFAIL(qPrintable(u"unknown step: "_s + step));
     }
   }
   QCOMPARE(list.ListIndex(), listIndex);
@@ -343,10 +345,17 @@ void ToolkitTest::windowLoadsOnceBeforeShowing() {
   QFETCH(QStringList, calls);
   LoadRecorder window;
   for (const QString& call : calls) {
-    if (call == u"Show") window.Show();
-    if (call == u"show") window.show();
-    if (call == u"Hide") window.Hide();
-    if (call == u"Load") window.Load();
+    if (call == u"Show") {
+      window.Show();
+    } else if (call == u"show") {
+      window.show();
+    } else if (call == u"Hide") {
+      window.Hide();
+    } else if (call == u"Load") {
+      window.Load();
+    } else {
+      QFAIL(qPrintable(u"unknown call: "_s + call));
+    }
   }
   QCOMPARE(window.loads, 1);
   QVERIFY(!window.visibleDuringLoad);

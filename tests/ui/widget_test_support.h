@@ -9,7 +9,21 @@
 #include <QTest>
 #include <QWidget>
 
+#include "ui/toolkit/colour_value.h"
 #include "ui/toolkit/drop_down_list.h"
+
+namespace toolkit {
+
+// "0x00C0C0FF": how QCOMPARE shows a colour value that differs.
+inline QString ColourText(ColourValue colour) {
+  return QStringLiteral("0x%1").arg(colour.value, 8, 16, QLatin1Char('0'));
+}
+
+inline char* toString(const ColourValue& colour) {
+  return QTest::toString(ColourText(colour));
+}
+
+}  // namespace toolkit
 
 namespace testing_support {
 

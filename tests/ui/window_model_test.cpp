@@ -172,7 +172,8 @@ QString BrokenRule(const Form入力1& w) {
       if (pink >= 0) return u"two caption labels are pink"_s;
       pink = i;
     } else if (!(captions[i]->backColour() == colours::kPaleYellow)) {
-      return u"a caption label is neither pink nor pale yellow"_s;
+      return u"a caption label is %1, neither pink nor pale yellow"_s.arg(
+          toolkit::ColourText(captions[i]->backColour()));
     }
   }
   if (pink < 0) return u"no caption label is pink"_s;

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calc/calculation_state.h"
 #include "ui/main/keypad.h"
@@ -145,12 +146,14 @@ class Form入力1 : public toolkit::Window {
   void ShowReadout();
 
   ui::Keypad keypad;
+  // The size row last loaded into the state; it stays in force after the list's text is edited.
+  std::optional<std::size_t> loadedSizeRow;
 
   // Printing and closing (printing_and_closing.cpp).
  public:
   void CmdPrin_Click();
   void Commandend_Click();
-  // Makes the print dialog, a fresh one on every click; tests put a fake here.
+  // Makes the print dialog at the first click; tests put a fake here.
   std::function<std::unique_ptr<ui::PrintDialog>(QWidget* parent)> makePrintDialog;
   // Tells the user that printing stopped; tests put a recorder here.
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
@@ -160,4 +163,6 @@ class Form入力1 : public toolkit::Window {
 
  private:
   void connectPrintingAndClosing();
+
+  std::unique_ptr<ui::PrintDialog> printDialog;
 };

@@ -6,6 +6,7 @@
 
 #include "calc/calculation_state.h"
 #include "calc/conversions.h"
+#include "calc/fastening_kinds.h"
 #include "main_window.h"
 #include "ui/main/colours.h"
 #include "ui/toolkit/label.h"
@@ -17,16 +18,11 @@
 
 namespace ui {
 
-// Everything a selection sets, per kind.
+// What a selection sets on the window beside the kind's captions and presets.
 struct NutKind {
   std::int16_t NATTO;
   int captionIndex;  // 0 LabelNut1, 1 LabelHukuro, 2 LabelCut
   int frameWidth;    // twips: the width of the kind's drawing
-  std::string_view Labeltype;
-  std::string_view Labelsaishou;
-  std::string_view Labelsaidai;
-  std::int16_t HW;  // flat washers that go with the kind
-  std::string_view Labelboltl3;
 };
 
 }  // namespace ui
@@ -35,14 +31,9 @@ namespace {
 
 using ui::NutKind;
 
-// clang-format off
-constexpr NutKind kHexNut{calc::kHexNut, 0, 2475, "六角ナット１種の場合",
-    "最小長さ：余長を3山で計算", "最大長さ：とりあえずダブルナット＋10山で計算", 2, "  L3 (mm)  最小"};
-constexpr NutKind kCapNut{calc::kCapNut, 1, 2475, " 六角袋ナット  ３形の場合",
-    "最小長さ：ネジ部引掛りを3山で計算", "最大長さ：袋ナットの深さで決定", 2, "  L3 (mm)  最大"};
-constexpr NutKind kCutAnchor{calc::kCutAnchor, 2, 2820, "カットアンカーの場合",
-    "最小長さ：ネジ部引掛りを6山で計算", "最大長さ：カットアンカーネジ長さ＋10山で計算", 1, "  L3 (mm)  最大"};
-// clang-format on
+constexpr NutKind kHexNut{calc::kHexNut, 0, 2475};
+constexpr NutKind kCapNut{calc::kCapNut, 1, 2475};
+constexpr NutKind kCutAnchor{calc::kCutAnchor, 2, 2820};
 
 }  // namespace
 
@@ -84,14 +75,15 @@ void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& dra
   for (int i = 0; i < 3; ++i) {
     captions[i]->setBackColour(i == kind.captionIndex ? colours::kLightPink : colours::kPaleYellow);
   }
-  Labeltype->setCaption(FromUtf8(kind.Labeltype));
-  Labelsaishou->setCaption(FromUtf8(kind.Labelsaishou));
-  Labelsaidai->setCaption(FromUtf8(kind.Labelsaidai));
-  state.HW = kind.HW;
+  const calc::FasteningKind& fastening = calc::FasteningKindFor(kind.NATTO);
+  Labeltype->setCaption(FromUtf8(fastening.Labeltype));
+  Labelsaishou->setCaption(FromUtf8(fastening.Labelsaishou));
+  Labelsaidai->setCaption(FromUtf8(fastening.Labelsaidai));
+  state.HW = fastening.presets.flatWashers;
   // Both presets recalculate at once, still with the previous kind; the last run below wins.
   Textwkazu->setText(FromUtf8(calc::IntegerText(*state.HW)));
-  Textskazu->setText(QStringLiteral("1"));
-  Labelboltl3->setCaption(FromUtf8(kind.Labelboltl3));
+  Textskazu->setText(FromUtf8(calc::IntegerText(fastening.presets.springWashers)));
+  Labelboltl3->setCaption(FromUtf8(fastening.Labelboltl3));
   state.NATTO = kind.NATTO;
   KEISAN();
 }

@@ -1,7 +1,6 @@
 // Every change of an input field recalculates at once, nested inside whatever set the text.
 
 #include "calc/keisan.h"
-#include "calc/size_table.h"
 #include "calc/stock_lengths.h"
 #include "main_window.h"
 #include "ui/toolkit/label.h"
@@ -13,21 +12,11 @@ using toolkit::Utf8;
 
 namespace {
 
-// The row in force is the last one loaded, which stays after the list's text is edited.
-std::optional<std::size_t> LoadedSizeRow(const calc::CalculationState& state) {
-  if (!state.Boltd) return std::nullopt;
-  for (std::size_t i = 0; i < calc::kSizeTable.size(); ++i) {
-    if (calc::kSizeTable[i].Boltd == *state.Boltd) return i;
-  }
-  return std::nullopt;
-}
-
 // "推奨：50 mm　規格長さ：50、55、60、65、70、80": the bolt to order first, then every stock
 // length between the minimum and the maximum, in Japanese punctuation; empty when none fits.
-QString StockLengthsTip(const calc::KeisanOutputs& out, const calc::CalculationState& state) {
-  const auto row = LoadedSizeRow(state);
-  if (!row) return {};
-  const auto stock = calc::StockLengthsFor(out, *row);
+QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_t> sizeRow) {
+  if (!sizeRow) return {};
+  const auto stock = calc::StockLengthsFor(out, *sizeRow);
   if (!stock || !stock->recommended) return {};
   QStringList lengths;
   for (const int length : stock->inRange) lengths << QString::number(length);
@@ -98,7 +87,7 @@ void Form入力1::KEISAN() {
   if (out.LabelinfoCaption) Labelinfo->setCaption(FromUtf8(*out.LabelinfoCaption));
   Labelinfo->setVisible(out.LabelinfoVisible);
 
-  const QString tip = StockLengthsTip(out, state);
+  const QString tip = StockLengthsTip(out, loadedSizeRow);
   Labelminlh->setToolTip(tip);
   Labelmaxlh->setToolTip(tip);
 }

@@ -41,6 +41,7 @@ void Form入力1::Textcb_Change() {
 }
 
 void Form入力1::SUNPOU() {
-  calc::SUNPOU(Utf8(Textcb->text()), state);
+  // A text that names no row keeps the row in force, as it keeps the state's size members.
+  if (const auto row = calc::SUNPOU(Utf8(Textcb->text()), state)) loadedSizeRow = row;
   Textピッチ->setText(FromUtf8(calc::NumberText(state.NPICH)));
 }

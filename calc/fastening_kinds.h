@@ -1,0 +1,63 @@
+#pragma once
+
+// The fastening kinds: what the window writes beside the results for each, the washers it
+// presets, and the name the command line and bolt lists know it by. The window and the command
+// line both read this table, so their captions agree character for character.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "calculation_state.h"
+
+namespace calc {
+
+// The washer counts a kind presets: two flat washers under either nut, one under the cut anchor,
+// and always one spring washer.
+struct WasherPresets {
+  std::int16_t flatWashers;
+  std::int16_t springWashers;
+};
+
+struct FasteningKind {
+  std::int16_t NATTO;     // the kind code the calculation reads
+  std::string_view name;  // on the command line and in bolt lists: "hex"
+  std::string_view Labeltype;
+  std::string_view Labelsaishou;  // how the minimum length is found
+  std::string_view Labelsaidai;   // how the maximum length is found
+  std::string_view Labelboltl3;
+  WasherPresets presets;
+};
+
+// The captions keep the blanks the window lays them out with.
+inline constexpr std::array<FasteningKind, 3> kFasteningKinds{{
+    {kHexNut,
+     "hex",
+     "六角ナット１種の場合",
+     "最小長さ：余長を3山で計算",
+     "最大長さ：とりあえずダブルナット＋10山で計算",
+     "  L3 (mm)  最小",
+     {2, 1}},
+    {kCapNut,
+     "cap",
+     " 六角袋ナット  ３形の場合",
+     "最小長さ：ネジ部引掛りを3山で計算",
+     "最大長さ：袋ナットの深さで決定",
+     "  L3 (mm)  最大",
+     {2, 1}},
+    {kCutAnchor,
+     "anchor",
+     "カットアンカーの場合",
+     "最小長さ：ネジ部引掛りを6山で計算",
+     "最大長さ：カットアンカーネジ長さ＋10山で計算",
+     "  L3 (mm)  最大",
+     {1, 1}},
+}};
+
+// The kind with this code; the code must be one of the table's.
+const FasteningKind& FasteningKindFor(std::int16_t NATTO);
+
+// The kind with this name, exactly; nullptr for any other text.
+const FasteningKind* FasteningKindNamed(std::string_view name);
+
+}  // namespace calc

@@ -1,0 +1,23 @@
+#pragma once
+
+// Small text rules the whole command line shares: how a cell or caption is trimmed, how a value
+// stands in a message, and how a list of choices reads.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// Without the blanks and tabs around it.
+std::string_view Trimmed(std::string_view text);
+
+// 'text', so an empty or blank value is still seen in a message; cut and escaped as EchoedValue
+// does, so a message never carries what the terminal would act on.
+std::string Quoted(std::string_view text);
+
+// "a, b or c" with separator ", " and last " or "; "a,b,c" with both ",".
+std::string Joined(std::span<const std::string_view> items, std::string_view separator,
+                   std::string_view last);
+
+}  // namespace cli
