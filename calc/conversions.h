@@ -3,6 +3,7 @@
 // Conversions between the texts shown in the window and numbers. Every value travels between
 // fields as text, so these four decide what the user reads. All texts are UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ std::optional<double> StrictNumber(std::string_view text);
 // empty text, so an absurd input never shows garbage.
 std::string NumberText(double value);
 std::string NumberText(const std::optional<double>& value);  // unset gives empty text
+
+// NumberText written into a buffer of kNumberTextCapacity characters, for writers that build no
+// string per number. Returns the end of the text.
+inline constexpr std::size_t kNumberTextCapacity = 32;
+char* WriteNumberText(double value, char* buffer);
 
 std::string IntegerText(std::int16_t value);
 

@@ -1,14 +1,18 @@
 // Properties of the text conversions on arbitrary input, checked by libFuzzer.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/conversions.h"
+#include "calc/general_conversions.h"
 
 namespace {
 
@@ -18,9 +22,31 @@ namespace {
   std::abort();
 }
 
+// The shortcuts for short decimals answer exactly as the general conversions do, to the bit
+// (the sign of zero included) and to the byte.
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void CheckShortcuts(std::string_view text, double lenient, const std::optional<double>& strict) {
+  if (!SameBits(lenient, calc::GeneralLeadingNumber(text)))
+    Fail("LeadingNumber differs from the general reader", text);
+  const auto general = calc::GeneralStrictNumber(text);
+  if (strict.has_value() != general.has_value() || (strict && !SameBits(*strict, *general)))
+    Fail("StrictNumber differs from the general reader", text);
+}
+
+void CheckShortcutText(double x, const std::string& text) {
+  if (text != calc::GeneralNumberText(x)) Fail("NumberText differs from the general form", text);
+  char buffer[calc::kNumberTextCapacity];
+  if (std::string_view(buffer, calc::WriteNumberText(x, buffer)) != text)
+    Fail("WriteNumberText differs from NumberText", text);
+}
+
 // NumberText keeps 15 significant digits, so reading it back lands within that precision.
 void CheckReadBack(double x) {
   const std::string text = calc::NumberText(x);
+  CheckShortcutText(x, text);
   if (!std::isfinite(x)) {
     if (!text.empty()) Fail("a value that is not finite shows text", text);
     return;
@@ -54,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lenient != *strict) Fail("LeadingNumber disagrees with StrictNumber", text);
   }
 
+  CheckShortcuts(text, lenient, strict);
+
   CheckReadBack(lenient);
+  if (strict) CheckReadBack(*strict);
   if (size >= sizeof(double)) {
     double x = 0;
     std::memcpy(&x, data, sizeof x);
