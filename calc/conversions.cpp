@@ -1,5 +1,6 @@
 #include "conversions.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -70,14 +71,18 @@ double ValueOf(const ShortDecimal& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
-// A value of 1e-4 up to 1e15 rounded to 15 significant digits and written out plainly, as the
-// general form writes it. Returns the end of the text, or nullptr where the shortcut cannot
-// tell the rounding for sure.
-char* WritePlainDecimal(double value, char* out) {
-  const double magnitude = std::fabs(value);
-  if (!(magnitude >= 1e-4 && magnitude < 1e15)) return nullptr;
-  // The decimal exponent of the first digit. Below 1 the powers are not exact, but a value
-  // that is off by one here lies so close to a power of ten that it rounds to it either way.
+// A magnitude of 1e-4 up to 1e15 rounded to 15 significant digits: the digits as one integer,
+// and the decimal exponent of the first. These values show in plain decimals.
+struct Rounded {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+// Unset outside that range, and where the shortcut cannot tell the rounding for sure.
+std::optional<Rounded> RoundToFifteenDigits(double magnitude) {
+  if (!(magnitude >= 1e-4 && magnitude < 1e15)) return std::nullopt;
+  // The four powers below 1 are not exact, but each lies just above its power of ten, so the
+  // comparisons still place every double on the right side.
   int exponent = 0;
   if (magnitude >= 1) {
     while (magnitude >= kPowersOfTen[exponent + 1]) ++exponent;
@@ -88,19 +93,26 @@ char* WritePlainDecimal(double value, char* out) {
   // magnitude is below 2^50), so unless it lies near a half the nearest integer is the exact
   // rounding too.
   const double scaled = magnitude * kPowersOfTen[14 - exponent];
-  const double rounded = std::nearbyint(scaled);
-  if (std::fabs(scaled - rounded) > 0.4375 || rounded >= 1e15) return nullptr;
-  auto digits = static_cast<std::uint64_t>(rounded);
-  int count = kShortDigits;
-  while (digits % 10 == 0) {
-    digits /= 10;
-    --count;
+  // Adding and taking away 2^52 rounds to an integer, half to even, as nearbyint does but
+  // without a call.
+  const double rounded = (scaled + 0x1p52) - 0x1p52;
+  if (std::fabs(scaled - rounded) > 0.4375 || rounded >= 1e15) return std::nullopt;
+  return Rounded{static_cast<std::uint64_t>(rounded), exponent};
+}
+
+// The value written out plainly, as the general form writes it. Returns the end of the text,
+// or nullptr where the shortcut does not answer.
+char* WritePlainDecimal(double value, char* out) {
+  const auto shown = RoundToFifteenDigits(std::fabs(value));
+  if (!shown) return nullptr;
+  const int exponent = shown->exponent;
+  auto digits = shown->digits;
+  // Trailing zeros go, halving the search: most values have a handful of digits.
+  for (const std::uint64_t power : {100000000, 10000, 100, 10}) {
+    if (digits % power == 0) digits /= power;
   }
   char text[kShortDigits];
-  for (int i = count - 1; i >= 0; --i) {
-    text[i] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
+  const int count = static_cast<int>(std::to_chars(text, text + sizeof text, digits).ptr - text);
 
   if (value < 0) *out++ = '-';
   if (exponent < 0) {
@@ -168,6 +180,19 @@ std::string NumberText(double value) {
 
 std::string NumberText(const std::optional<double>& value) {
   return value ? NumberText(*value) : std::string();
+}
+
+std::optional<double> ShownValue(double value) {
+  if (value == 0.0) return 0.0;  // "0", whatever the sign
+  if (const auto shown = RoundToFifteenDigits(std::fabs(value))) {
+    // Both exact, so the quotient is the shown decimal read back.
+    const double magnitude =
+        static_cast<double>(shown->digits) / kPowersOfTen[14 - shown->exponent];
+    return value < 0 ? -magnitude : magnitude;
+  }
+  const std::string text = NumberText(value);
+  if (text.empty()) return std::nullopt;
+  return LeadingNumber(text);
 }
 
 std::string IntegerText(std::int16_t value) {

@@ -32,6 +32,10 @@ std::string NumberText(const std::optional<double>& value);  // unset gives empt
 inline constexpr std::size_t kNumberTextCapacity = 32;
 char* WriteNumberText(double value, char* buffer);
 
+// The number NumberText(value) reads back as, without writing the text; unset where the text
+// is empty. A result computed from a shown result starts from what the user reads.
+std::optional<double> ShownValue(double value);
+
 std::string IntegerText(std::int16_t value);
 
 }  // namespace calc

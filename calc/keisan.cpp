@@ -20,6 +20,24 @@ std::optional<double> Product(std::string_view count, std::string_view thickness
   return *n * *t;
 }
 
+// A result written straight into its field, with no string in between. An unset value leaves
+// the field empty.
+void Show(std::string& field, double value) {
+  char buffer[kNumberTextCapacity];
+  field.assign(buffer, WriteNumberText(value, buffer));
+}
+void Show(std::string& field, const std::optional<double>& value) {
+  if (value) Show(field, *value);
+}
+void Show(std::optional<std::string>& field, const std::optional<double>& value) {
+  Show(field.emplace(), value);
+}
+
+// What a result field reads back as: unset where it shows nothing.
+std::optional<double> Shown(const std::optional<double>& value) {
+  return value ? ShownValue(*value) : std::nullopt;
+}
+
 }  // namespace
 
 KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
@@ -32,29 +50,28 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   state.ATU = (*state.ATU1 + *state.ATU2) + *state.ATU3;
   // A sum beyond the range of a double is no thickness: it shows as empty text and stays unset.
   if (!std::isfinite(*state.ATU)) state.ATU.reset();
-  out.Textatumit = NumberText(state.ATU);
+  Show(out.Textatumit, state.ATU);
 
   const auto flatTotal = Product(in.Textwkazu, in.Text平W厚);
   const auto springTotal = Product(in.Textskazu, in.TextSW厚);
-  out.Label平W厚計 = NumberText(flatTotal);
-  out.LabelSW厚計 = NumberText(springTotal);
+  Show(out.Label平W厚計, flatTotal);
+  Show(out.LabelSW厚計, springTotal);
 
   // The combined total adds the two totals as shown, each read back from its text; with either
   // total missing there is nothing sensible to add.
-  if (!out.Label平W厚計.empty() && !out.LabelSW厚計.empty()) {
-    out.Label平SW厚計 =
-        NumberText(LeadingNumber(out.Label平W厚計) + LeadingNumber(out.LabelSW厚計));
-  }
+  const auto shownFlat = Shown(flatTotal);
+  const auto shownSpring = Shown(springTotal);
+  if (shownFlat && shownSpring) Show(out.Label平SW厚計, *shownFlat + *shownSpring);
 
   // The grip length reads the plate total back from its text and recomputes both washer totals.
-  const auto shownThickness = StrictNumber(out.Textatumit);
+  const auto shownThickness = Shown(state.ATU);
   if (shownThickness && flatTotal && springTotal) {
     state.ATUBOLT1 = *shownThickness + (*flatTotal + *springTotal);
     if (!std::isfinite(*state.ATUBOLT1)) state.ATUBOLT1.reset();
   } else {
     state.ATUBOLT1.reset();
   }
-  out.Textboltl1 = NumberText(state.ATUBOLT1);
+  Show(out.Textboltl1, state.ATUBOLT1);
 
   // Until the size list has reported anything there is no size to measure from.
   if (in.Textcb.empty()) return out;
@@ -66,22 +83,22 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   const double HNATU = Value(state.HNATU);
   const double CNATU = Value(state.CNATU);
   const double Boltd = Value(state.Boltd);
-  const auto withL1 = [&](auto formula) -> std::string {
-    return state.ATUBOLT1 ? NumberText(formula(*state.ATUBOLT1)) : std::string();
+  const auto withL1 = [&](std::string& field, auto formula) {
+    if (state.ATUBOLT1) Show(field, formula(*state.ATUBOLT1));
   };
 
   switch (state.NATTO.value_or(0)) {
     case kHexNut:
-      out.Textboltl3 = NumberText(3 * P + NATU);
-      out.Labelminlh = withL1([&](double L1) { return 3 * P + (NATU + L1); });
-      out.Labelmaxlh = withL1([&](double L1) { return 10 * P + (2 * Boltd + (NATU + L1)); });
-      out.Textboltl2 = NumberText(state.NATU);
+      Show(out.Textboltl3, 3 * P + NATU);
+      withL1(out.Labelminlh, [&](double L1) { return 3 * P + (NATU + L1); });
+      withL1(out.Labelmaxlh, [&](double L1) { return 10 * P + (2 * Boltd + (NATU + L1)); });
+      Show(out.Textboltl2, state.NATU);
       break;
     case kCapNut:
-      out.Textboltl3 = NumberText(state.HNATU);
-      out.Labelminlh = withL1([&](double L1) { return 3 * P + L1; });
-      out.Labelmaxlh = withL1([&](double L1) { return HNATU + L1; });
-      out.Textboltl2 = NumberText(state.NATU);
+      Show(out.Textboltl3, state.HNATU);
+      withL1(out.Labelminlh, [&](double L1) { return 3 * P + L1; });
+      withL1(out.Labelmaxlh, [&](double L1) { return HNATU + L1; });
+      Show(out.Textboltl2, state.NATU);
       break;
     case kCutAnchor:
       if (CNATU == -1) {
@@ -91,10 +108,10 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
         out.Textboltl3 = std::string();
         break;
       }
-      out.Textboltl3 = NumberText(10 * P + CNATU);
-      out.Labelminlh = withL1([&](double L1) { return 6 * P + L1; });
-      out.Labelmaxlh = withL1([&](double L1) { return 10 * P + (CNATU + L1); });
-      out.Textboltl2 = NumberText(state.CNATU);
+      Show(out.Textboltl3, 10 * P + CNATU);
+      withL1(out.Labelminlh, [&](double L1) { return 6 * P + L1; });
+      withL1(out.Labelmaxlh, [&](double L1) { return 10 * P + (CNATU + L1); });
+      Show(out.Textboltl2, state.CNATU);
       out.LabelinfoCaption = std::string();
       break;
     default:

@@ -71,6 +71,9 @@ TEST_P(ShortcutTextTest, WritesWhatTheGeneralFormWrites) {
   EXPECT_EQ(calc::GeneralNumberText(c.value), c.text);
   char buffer[calc::kNumberTextCapacity];
   EXPECT_EQ(std::string_view(buffer, calc::WriteNumberText(c.value, buffer)), c.text);
+  const auto shown = calc::ShownValue(c.value);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(Bits(*shown), Bits(*calc::GeneralStrictNumber(c.text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeValue{"half_ties_to_even_up", 100000000000001.5, "100000000000002"},
         EdgeValue{"rounds_up_to_exponent_form", 999999999999999.5, "1E+15"},
         EdgeValue{"negative_with_decimals", -12.75, "-12.75"},
+        EdgeValue{"negative_zero_reads_back_positive", -0.0, "0"},
+        EdgeValue{"washers_with_representation_error", 3 * 1.3, "3.9"},
         EdgeValue{"trailing_integer_zeros", 1200, "1200"},
         EdgeValue{"smallest_subnormal", std::numeric_limits<double>::denorm_min(),
                   "4.94065645841247E-324"},

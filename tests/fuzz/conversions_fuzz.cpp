@@ -41,6 +41,10 @@ void CheckShortcutText(double x, const std::string& text) {
   char buffer[calc::kNumberTextCapacity];
   if (std::string_view(buffer, calc::WriteNumberText(x, buffer)) != text)
     Fail("WriteNumberText differs from NumberText", text);
+  const auto shown = calc::ShownValue(x);
+  const auto back = calc::GeneralStrictNumber(text);
+  if (shown.has_value() != back.has_value() || (shown && !SameBits(*shown, *back)))
+    Fail("ShownValue is not what NumberText reads back as", text);
 }
 
 // NumberText keeps 15 significant digits, so reading it back lands within that precision.
