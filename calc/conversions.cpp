@@ -1,6 +1,6 @@
 #include "conversions.h"
 
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -44,25 +44,23 @@ struct ShortDecimal {
 
 ShortDecimal ScanDecimal(std::string_view text) {
   ShortDecimal number;
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    number.negative = text[i] == '-';
-    ++i;
-  }
-  bool seenPoint = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      number.digits = number.digits * 10 + static_cast<std::uint64_t>(c - '0');
-      ++number.count;
-      number.decimals += seenPoint;
-    } else if (c == '.' && !seenPoint) {
-      seenPoint = true;
-    } else {
-      break;
+  const char* p = text.data();
+  const char* const last = p + text.size();
+  if (p != last && (*p == '+' || *p == '-')) number.negative = *p++ == '-';
+  const auto readDigits = [&] {
+    const char* const first = p;
+    for (; p != last && IsDigit(*p); ++p) {
+      number.digits = number.digits * 10 + static_cast<std::uint64_t>(*p - '0');
     }
+    return static_cast<int>(p - first);
+  };
+  number.count = readDigits();
+  if (p != last && *p == '.') {
+    ++p;
+    number.decimals = readDigits();
+    number.count += number.decimals;
   }
-  number.end = i;
+  number.end = static_cast<std::size_t>(p - text.data());
   return number;
 }
 
@@ -100,40 +98,69 @@ std::optional<Rounded> RoundToFifteenDigits(double magnitude) {
   return Rounded{static_cast<std::uint64_t>(rounded), exponent};
 }
 
-// The value written out plainly, as the general form writes it. Returns the end of the text,
-// or nullptr where the shortcut does not answer.
+// 10^0 to 10^14 as integers, to count the digits of a whole number.
+constexpr auto kIntegerPowersOfTen = [] {
+  std::array<std::uint64_t, kShortDigits> powers{};
+  std::uint64_t power = 1;
+  for (auto& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of value, count of them, ending at end.
+void WriteDigits(std::uint64_t value, int count, char* end) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + value);
+}
+
+// The value written out plainly, as the general form writes it, into a buffer of
+// kNumberTextCapacity. Returns the end of the text, or nullptr where the shortcut does not
+// answer. Copies are of a fixed 16 bytes, which the buffer has room for, whatever the length.
 char* WritePlainDecimal(double value, char* out) {
   const auto shown = RoundToFifteenDigits(std::fabs(value));
   if (!shown) return nullptr;
   const int exponent = shown->exponent;
   auto digits = shown->digits;
   // Trailing zeros go, halving the search: most values have a handful of digits.
-  for (const std::uint64_t power : {100000000, 10000, 100, 10}) {
-    if (digits % power == 0) digits /= power;
+  static constexpr std::uint64_t kStripPowers[] = {100000000, 10000, 100, 10};
+  static constexpr int kStripZeros[] = {8, 4, 2, 1};
+  int count = kShortDigits;
+  for (int i = 0; i < 4; ++i) {
+    if (digits % kStripPowers[i] == 0) {
+      digits /= kStripPowers[i];
+      count -= kStripZeros[i];
+    }
   }
-  char text[kShortDigits];
-  const int count = static_cast<int>(std::to_chars(text, text + sizeof text, digits).ptr - text);
+  char text[32] = {};  // room for the fixed-size copies below
+  WriteDigits(digits, count, text + count);
 
   if (value < 0) *out++ = '-';
   if (exponent < 0) {
-    *out++ = '0';
-    *out++ = '.';
-    for (int i = -exponent - 1; i > 0; --i) *out++ = '0';
-    std::memcpy(out, text, static_cast<std::size_t>(count));
+    std::memcpy(out, "0.00000", 8);
+    out += 1 - exponent;
+    std::memcpy(out, text, 16);
     return out + count;
   }
   const int integerDigits = exponent + 1;
+  std::memcpy(out, text, 16);
   if (count <= integerDigits) {
-    std::memcpy(out, text, static_cast<std::size_t>(count));
-    out += count;
-    for (int i = integerDigits - count; i > 0; --i) *out++ = '0';
-    return out;
+    std::memset(out + count, '0', 16);
+    return out + integerDigits;
   }
-  std::memcpy(out, text, static_cast<std::size_t>(integerDigits));
-  out += integerDigits;
-  *out++ = '.';
-  std::memcpy(out, text + integerDigits, static_cast<std::size_t>(count - integerDigits));
-  return out + (count - integerDigits);
+  out[integerDigits] = '.';
+  std::memcpy(out + integerDigits + 1, text + integerDigits, 16);
+  return out + count + 1;
 }
 
 }  // namespace
@@ -166,6 +193,18 @@ char* WriteNumberText(double value, char* buffer) {
   if (value == 0.0) {  // also -0, which would otherwise show as "-0"
     *buffer = '0';
     return buffer + 1;
+  }
+  // Whole numbers, the commonest results, need no rounding: their digits are the text.
+  if (std::fabs(value) < 1e15) {
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) == value) {
+      if (whole < 0) *buffer++ = '-';
+      const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+      int count = 1;
+      while (count < kShortDigits && magnitude >= kIntegerPowersOfTen[count]) ++count;
+      WriteDigits(magnitude, count, buffer + count);
+      return buffer + count;
+    }
   }
   if (char* end = WritePlainDecimal(value, buffer)) return end;
   const std::string text = GeneralNumberText(value);

@@ -29,7 +29,7 @@ std::string NumberText(const std::optional<double>& value);  // unset gives empt
 
 // NumberText written into a buffer of kNumberTextCapacity characters, for writers that build no
 // string per number. Returns the end of the text.
-inline constexpr std::size_t kNumberTextCapacity = 32;
+inline constexpr std::size_t kNumberTextCapacity = 40;
 char* WriteNumberText(double value, char* buffer);
 
 // The number NumberText(value) reads back as, without writing the text; unset where the text
