@@ -47,7 +47,8 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                   std::string(OptionName(reading.error->field)) + ": " + reading.error->reason);
   }
   const JointResult result = ComputeJointResult(reading.inputs);
-  out << (options.format == Format::kJson ? JointJson(result) : JointText(reading.inputs, result));
+  out << (options.format == Format::kJson ? JointJson(reading.inputs, result)
+                                          : JointText(reading.inputs, result));
   out.flush();
   if (!out) {
     err << "boltlen-calc: the output could not be written\n";
