@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,11 +37,13 @@ struct Log {
   int dialogs = 0;
   std::vector<bool> cancelErrorAtShow;
   int printCalls = 0;
+  std::vector<std::pair<int, int>> copyNumbers;  // (copy, copies) of each print
   std::vector<const QWidget*> printed;
   QStringList messages;
 };
 
-// Behaves as the system dialog does: a cancel is reported only with cancel reporting on.
+// Behaves as the system dialog does: a cancel is reported only with cancel reporting on. It reads
+// the script when shown, as the system dialog takes the user's choices.
 class FakePrintDialog final : public ui::PrintDialog {
  public:
   FakePrintDialog(const Script& script, Log& log) : m_script(script), m_log(log) {}
@@ -49,15 +54,16 @@ class FakePrintDialog final : public ui::PrintDialog {
     return !(m_script.cancel && m_cancelError);
   }
   int Copies() const override { return m_script.copies; }
-  bool PrintWindow(QWidget& window) override {
+  bool PrintWindow(QWidget& window, int copy, int copies) override {
     ++m_log.printCalls;
+    m_log.copyNumbers.push_back({copy, copies});
     if (m_log.printCalls == m_script.failAt) return false;
     m_log.printed.push_back(&window);
     return true;
   }
 
  private:
-  Script m_script;
+  const Script& m_script;
   Log& m_log;
   bool m_cancelError = false;
 };
@@ -101,6 +107,28 @@ double DifferingShare(const QImage& a, const QImage& b) {
   return double(differing) / (qint64(left.width()) * left.height());
 }
 
+// The pages of a PDF file as its page tree counts them.
+int PdfPages(const QString& file) {
+  QFile pdf(file);
+  if (!pdf.open(QIODevice::ReadOnly)) return -1;
+  static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_s);
+  const QString contents = QString::fromLatin1(pdf.readAll());
+  int pages = 0;
+  for (auto match = page.globalMatch(contents); match.hasNext(); match.next()) ++pages;
+  return pages;
+}
+
+// Runs `act` on the system print dialog once it is open: what a user does in it.
+void WhenPrintDialogOpens(const std::function<void(QPrintDialog&)>& act) {
+  QTimer::singleShot(0, qApp, [act] {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      act(*dialog);
+    } else {
+      WhenPrintDialogOpens(act);
+    }
+  });
+}
+
 qint64 PrintToPdf(const QString& file, const std::function<bool(QPrinter&)>& print) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -125,6 +153,9 @@ class PrintingTest : public QObject {
   void placementOnThePage_data();
   void placementOnThePage();
   void realPrintToPdf();
+  void copiesToAFileArePages_data();
+  void copiesToAFileArePages();
+  void dialogRemembersTheLastChoice();
   void closing_data();
   void closing();
 
@@ -193,6 +224,10 @@ void PrintingTest::print() {
   QCOMPARE(m_log.dialogs, 1);
   QCOMPARE(m_log.cancelErrorAtShow, std::vector<bool>{true});
   QCOMPARE(m_log.printed, std::vector<const QWidget*>(printed, m_window.get()));
+  // Each copy knows its place, so a file printer can make them pages of one document.
+  for (std::size_t i = 0; i < m_log.copyNumbers.size(); ++i) {
+    QCOMPARE(m_log.copyNumbers[i], std::make_pair(int(i) + 1, copies));
+  }
   QCOMPARE(m_log.messages, messages);
   // The program runs on.
   QVERIFY(m_window->isVisible());
@@ -215,12 +250,13 @@ void PrintingTest::printAgain() {
   clickPrint();
   QCOMPARE(m_log.messages.size(), messagesAfterFirst);
 
-  // The next click opens a new dialog with cancel reporting on; the count starts afresh.
+  // The next click shows the window's one dialog again, with cancel reporting on; the count
+  // starts afresh.
   m_log.printCalls = 0;
   m_log.printed.clear();
   m_script = {false, 2, 0};
   clickPrint();
-  QCOMPARE(m_log.dialogs, 2);
+  QCOMPARE(m_log.dialogs, 1);
   QCOMPARE(m_log.cancelErrorAtShow, (std::vector<bool>{true, true}));
   QCOMPARE(m_log.printed.size(), size_t(2));
   QCOMPARE(m_log.messages.size(), messagesAfterFirst);
@@ -306,6 +342,62 @@ void PrintingTest::realPrintToPdf() {
     const int height = image.next().captured(1).toInt();
     QVERIFY2(height < 100, qPrintable(u"an image %1 pixels tall is in the page"_s.arg(height)));
   }
+}
+
+void PrintingTest::copiesToAFileArePages_data() {
+  QTest::addColumn<int>("copies");
+  QTest::newRow("one copy") << 1;
+  QTest::newRow("three copies") << 3;
+}
+
+void PrintingTest::copiesToAFileArePages() {
+  QFETCH(int, copies);
+  makeWindow();
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(u"copies.pdf"_s));
+  ui::WindowCopies printing(printer);
+  for (int copy = 1; copy <= copies; ++copy) QVERIFY(printing.Print(*m_window, copy, copies));
+  QCOMPARE(PdfPages(printer.outputFileName()), copies);
+}
+
+void PrintingTest::dialogRemembersTheLastChoice() {
+  m_window = std::make_unique<Form入力1>();
+  m_window->showPrintFailure = [this](QWidget*, const QString& message) {
+    m_log.messages << message;
+  };
+  m_window->Show();
+  QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(u"window.pdf"_s);
+
+  // The user prints three copies to a file.
+  WhenPrintDialogOpens([file](QPrintDialog& dialog) {
+    dialog.findChild<QLineEdit*>(u"filename"_s)->setText(file);
+    dialog.findChild<QSpinBox*>(u"copies"_s)->setValue(3);
+    dialog.accept();
+  });
+  clickPrint();
+  QCOMPARE(m_log.messages, QStringList());
+  QCOMPARE(PdfPages(file), 3);
+
+  // The next time the dialog opens with that file and those copies; cancelling prints nothing.
+  QString shownFile;
+  int shownCopies = 0;
+  WhenPrintDialogOpens([&](QPrintDialog& dialog) {
+    shownFile = dialog.findChild<QLineEdit*>(u"filename"_s)->text();
+    shownCopies = dialog.findChild<QSpinBox*>(u"copies"_s)->value();
+    dialog.reject();
+  });
+  QVERIFY(QFile::remove(file));
+  clickPrint();
+  QCOMPARE(shownFile, file);
+  QCOMPARE(shownCopies, 3);
+  QVERIFY(!QFile::exists(file));
+  QCOMPARE(m_log.messages, QStringList());
 }
 
 void PrintingTest::closing_data() {

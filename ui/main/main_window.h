@@ -153,7 +153,7 @@ class Form入力1 : public toolkit::Window {
  public:
   void CmdPrin_Click();
   void Commandend_Click();
-  // Makes the print dialog, a fresh one on every click; tests put a fake here.
+  // Makes the print dialog at the first click; tests put a fake here.
   std::function<std::unique_ptr<ui::PrintDialog>(QWidget* parent)> makePrintDialog;
   // Tells the user that printing stopped; tests put a recorder here.
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
@@ -163,4 +163,6 @@ class Form入力1 : public toolkit::Window {
 
  private:
   void connectPrintingAndClosing();
+
+  std::unique_ptr<ui::PrintDialog> printDialog;
 };

@@ -13,31 +13,46 @@ namespace {
 class SystemPrintDialog final : public PrintDialog {
  public:
   explicit SystemPrintDialog(QWidget* parent)
-      : parent_(parent), printer_(QPrinter::HighResolution) {}
+      : parent_(parent), printer_(QPrinter::HighResolution), copiesOnPrinter_(printer_) {}
 
   void SetCancelError(bool on) override { cancelError_ = on; }
 
   bool ShowPrinter() override {
+    // The dialog opens with the copies chosen last time, as with the printer and the file.
+    if (copies_ > 0) printer_.setCopyCount(copies_);
     QPrintDialog dialog(&printer_, parent_);
     // The window image is one page: there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    // Each copy is a job of its own, so the printer must not multiply them again.
     copies_ = printer_.copyCount();
+    // The copies are printed one by one, so the printer must not multiply them again.
     printer_.setCopyCount(1);
     return accepted || !cancelError_;
   }
 
   int Copies() const override { return copies_; }
 
-  bool PrintWindow(QWidget& window) override { return RenderWindowOnPrinter(window, printer_); }
+  bool PrintWindow(QWidget& window, int copy, int copies) override {
+    return copiesOnPrinter_.Print(window, copy, copies);
+  }
 
  private:
   QWidget* parent_;
   QPrinter printer_;
+  WindowCopies copiesOnPrinter_;
   bool cancelError_ = false;
   int copies_ = 0;
 };
+
+bool PrintsToFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat;
+}
+
+// The printable area of the current page, with the painter's origin at its top left.
+QRectF PrintableArea(const QPrinter& printer) {
+  const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  return QRectF(QPointF(0, 0), printable.size());
+}
 
 }  // namespace
 
@@ -74,11 +89,22 @@ void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page) {
 bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  // The painter's origin is the top left of the printable area.
-  const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
-  PaintWindowOnPage(window, painter, QRectF(QPointF(0, 0), printable.size()));
+  PaintWindowOnPage(window, painter, PrintableArea(printer));
   const bool finished = painter.end();
   return finished && printer.printerState() != QPrinter::Error;
+}
+
+bool WindowCopies::Print(QWidget& window, int copy, int copies) {
+  if (!PrintsToFile(m_printer)) return RenderWindowOnPrinter(window, m_printer);
+  const bool pageStarted = copy == 1 ? m_document.begin(&m_printer) : m_printer.newPage();
+  if (!pageStarted) {
+    if (m_document.isActive()) m_document.end();
+    return false;
+  }
+  PaintWindowOnPage(window, m_document, PrintableArea(m_printer));
+  if (copy < copies) return true;
+  const bool finished = m_document.end();
+  return finished && m_printer.printerState() != QPrinter::Error;
 }
 
 }  // namespace ui

@@ -2,11 +2,12 @@
 
 // The print dialog as the print button's handler sees it: cancel reporting, a modal dialog,
 // the number of copies, and printing the window once on the printer the dialog chose.
-// The window takes a fresh one on every click, so nothing carries over between prints.
+// The window keeps one for its lifetime, so the dialog opens with the printer, file and options
+// chosen the time before.
 
+#include <QPainter>
 #include <memory>
 
-class QPainter;
 class QPrinter;
 class QRectF;
 class QWidget;
@@ -21,8 +22,23 @@ class PrintDialog {
   // Shows the modal dialog; false when the user cancelled it with cancel reporting on.
   virtual bool ShowPrinter() = 0;
   virtual int Copies() const = 0;
-  // Prints one image of the window's client area; false when the printer failed.
-  virtual bool PrintWindow(QWidget& window) = 0;
+  // Prints copy number `copy` (1 to `copies`) of the window's client area; false when the
+  // printer failed.
+  virtual bool PrintWindow(QWidget& window, int copy, int copies) = 0;
+};
+
+// Prints the copies of the window on one printer. A printer that writes a file gets every copy
+// as a page of one document, where a job per copy would write the file over again each time;
+// any other printer gets a job per copy, so that a failure leaves the earlier copies printed.
+class WindowCopies {
+ public:
+  explicit WindowCopies(QPrinter& printer) : m_printer(printer) {}
+  // Prints copy number `copy` of `copies`, in order from 1; false when the printer failed.
+  bool Print(QWidget& window, int copy, int copies);
+
+ private:
+  QPrinter& m_printer;
+  QPainter m_document;  // the file being written, from the first copy to the last
 };
 
 // The system print dialog (QPrintDialog) over a QPrinter.

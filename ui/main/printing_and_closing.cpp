@@ -27,14 +27,16 @@ void Form入力1::connectPrintingAndClosing() {
 }
 
 void Form入力1::CmdPrin_Click() {
-  // A fresh dialog on every click: nothing from an earlier print carries over.
-  const std::unique_ptr<ui::PrintDialog> dialog = makePrintDialog(this);
+  // One dialog for the window's life, as a component of the window: it remembers the printer,
+  // the file and the options. The handler itself keeps nothing from an earlier print.
+  if (!printDialog) printDialog = makePrintDialog(this);
+  ui::PrintDialog* const dialog = printDialog.get();
   dialog->SetCancelError(true);
   // A cancel ends printing silently, with nothing printed.
   if (!dialog->ShowPrinter()) return;
   const int copies = dialog->Copies();
   for (int copy = 1; copy <= copies; ++copy) {
-    if (!dialog->PrintWindow(*this)) {
+    if (!dialog->PrintWindow(*this, copy, copies)) {
       // Stop at the failed copy and say so: the user must not believe the rest came out.
       showPrintFailure(this,
                        QStringLiteral("印刷できませんでした。（%1 部印刷済み）").arg(copy - 1));

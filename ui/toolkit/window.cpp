@@ -1,9 +1,34 @@
 #include "window.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace toolkit {
+namespace {
+
+// Long enough for any window manager to map a window, short enough not to be taken for a hang.
+constexpr int kOnScreenTimeoutMs = 1000;
+
+// Ends a wait when the watched window is exposed.
+class ExposeWatcher : public QObject {
+ public:
+  explicit ExposeWatcher(QEventLoop& loop) : m_loop(loop) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      m_loop.quit();
+    }
+    return false;
+  }
+
+ private:
+  QEventLoop& m_loop;
+};
+
+}  // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
@@ -17,6 +42,18 @@ void Window::Show() {
   show();
   raise();
   activateWindow();
+  WaitUntilOnScreen();
+}
+
+void Window::WaitUntilOnScreen() {
+  QWindow* const handle = windowHandle();
+  if (!handle || handle->isExposed()) return;
+  QEventLoop loop;
+  ExposeWatcher watcher(loop);
+  handle->installEventFilter(&watcher);
+  // A window manager that keeps the window off the screen must not hang the program.
+  QTimer::singleShot(kOnScreenTimeoutMs, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Window::Hide() {
@@ -28,7 +65,11 @@ void Window::setVisible(bool visible) {
     Load();
     if (!m_placed) {
       m_placed = true;
-      if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+      // The client area is placed, not the frame, which Qt cannot know before the window
+      // manager has framed the window: the frame then lies evenly around a centred client area.
+      if (const QScreen* s = screen()) {
+        setGeometry(QRect(s->availableGeometry().center() - rect().center(), size()));
+      }
     }
   }
   QWidget::setVisible(visible);

@@ -2,7 +2,7 @@
 
 // A top-level window with load, show and hide. Form_Load runs once, after the controls exist and
 // before the window is first visible, however the window is first shown. The first showing
-// centres the window on its screen.
+// centres the window's client area on its screen.
 
 #include <QWidget>
 
@@ -19,7 +19,9 @@ class Window : public QWidget {
   bool isLoaded() const { return m_loaded; }
 
   // Loads if needed, makes the window visible, brings it to the front and activates it; on a
-  // visible window it only brings it to the front and activates it.
+  // visible window it only brings it to the front and activates it. It returns once the window
+  // is on screen: a window system that maps windows later would otherwise raise and activate
+  // this one after any window shown next, which then flickers behind it.
   void Show();
   // The window vanishes from the screen but keeps its controls.
   void Hide();
@@ -34,6 +36,8 @@ class Window : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void WaitUntilOnScreen();
+
   bool m_loaded = false;
   bool m_placed = false;
 };
