@@ -74,7 +74,7 @@ std::optional<std::string> DepthProblem(std::string_view text) {
   const auto value = calc::StrictNumber(text);
   if (!value) return Quoted(text) + " is not a number";
   if (!std::isfinite(*value)) return Quoted(text) + " is out of range";
-  if (*value <= 0) return Quoted(text) + " is not more than 0; a length into the tapped part is";
+  if (*value <= 0) return Quoted(text) + " is 0 or less; it must be more than 0";
   return std::nullopt;
 }
 
