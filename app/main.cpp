@@ -1,9 +1,12 @@
 #include <QApplication>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/qt_messages.h"
+#include "app/qt_translations.h"
 #include "app/start.h"
 
 namespace {
@@ -17,6 +20,7 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  app::InstallQtMessageFilter();
   switch (app::ChoosePlatform(Arguments(argc, argv), QProcessEnvironment::systemEnvironment())) {
     case app::Platform::None:
       std::fprintf(stderr, "%s\n", qUtf8Printable(app::NoDisplayMessage()));
@@ -31,6 +35,9 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   app::SetIdentity();
   const app::Options options = app::ReadOptions(QCoreApplication::arguments());
+  // After the options: --help and its errors stay in English, as the manual pages are made
+  // from them.
+  app::LoadQtTranslations(QLocale::system());
   const std::unique_ptr<app::Windows> windows = app::Start();
 
   if (options.screenshot) {

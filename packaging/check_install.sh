@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs from it: both
-# programs, the menu entry and what it names (its command and its icon), the AppStream data, and
-# that the installed program starts and pictures its window.
+# programs, the menu entry and what it names (its command and its icon), the AppStream data with
+# the program's version, the manual pages with every option, both validators without a warning,
+# and that the installed program starts and pictures its window.
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -14,30 +15,57 @@ fail() {
   echo "check_install: $*" >&2
   exit 1
 }
-for file in bin/boltlen bin/boltlen-calc share/applications/boltlen.desktop \
-  share/metainfo/boltlen.metainfo.xml; do
+id=io.github.boltlen.Boltlen
+for file in bin/boltlen bin/boltlen-calc share/applications/$id.desktop \
+  share/metainfo/$id.metainfo.xml share/man/man1/boltlen.1.gz share/man/man1/boltlen-calc.1.gz; do
   [[ -f "$prefix/$file" ]] || fail "$file is not installed"
 done
 
-entry="$prefix/share/applications/boltlen.desktop"
+entry="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ -x "$prefix/bin/$exec_command" ]] || fail "the menu entry starts '$exec_command', not installed"
 [[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ]] ||
   fail "the menu entry's icon '$icon' is not in the hicolor theme"
-grep -q "<launchable type=\"desktop-id\">boltlen.desktop</launchable>" \
-  "$prefix/share/metainfo/boltlen.metainfo.xml" || fail "the AppStream data names another entry"
+grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the AppStream data names another entry"
 
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+version=$("${headless[@]}" "$prefix/bin/boltlen" --version | sed -n 's/^boltlen //p')
+[[ -n "$version" ]] || fail "boltlen --version names no version"
+grep -q "<release version=\"$version\"" "$metainfo" ||
+  fail "the AppStream release is not the program's version $version"
+
+# Every option each program's --help lists is in its manual page, which shows the same version.
+page_text() { gzip -dc "$prefix/share/man/man1/$1.1.gz" | sed 's/\\-/-/g'; }
+for program in boltlen boltlen-calc; do
+  text=$(page_text "$program")
+  options=$("${headless[@]}" "$prefix/bin/$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+  [[ -n "$options" ]] || fail "$program --help lists no options"
+  for option in $options; do
+    grep -qF -- "$option" <<<"$text" || fail "the manual page $program(1) lacks $option"
+  done
+  grep -qF "\"$program $version\"" <<<"$text" || fail "$program(1) is not of version $version"
+done
+for part in "Exit status" spring_washer_thickness shortest_stock_length_above_minimum; do
+  grep -qF -- "$part" <<<"$(page_text boltlen-calc)" || fail "boltlen-calc(1) does not explain $part"
+done
+grep -qF "EXIT STATUS" <<<"$(page_text boltlen)" || fail "boltlen(1) has no exit statuses"
+
+# Both validators must pass without a single warning, not merely without errors.
+if command -v desktop-file-validate >/dev/null; then
+  report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+  [[ -z "$report" ]] || fail "desktop-file-validate: $report"
+fi
 if command -v appstreamcli >/dev/null; then
-  # The program has no web domain to name itself after, so its id is its plain name, as its
-  # binary, menu entry and icon are.
-  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-    "$prefix/share/metainfo/boltlen.metainfo.xml" >/dev/null
+  report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+    fail "appstreamcli validate: $report"
+  grep -qE '^[WE]:|^I:' <<<"$report" && fail "appstreamcli validate: $report"
 fi
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-  "$prefix/bin/$exec_command" --screenshot "$prefix/window.png" 2>/dev/null ||
+"${headless[@]}" "$prefix/bin/$exec_command" --screenshot "$prefix/window.png" ||
   fail "the installed program did not start"
 [[ $(head -c 8 "$prefix/window.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
   fail "the installed program wrote no PNG"

@@ -2,14 +2,19 @@
 // loaded with its first calculation done, the splash in front of it.
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
+#include "app/qt_messages.h"
+#include "app/qt_translations.h"
 #include "app/start.h"
 #include "first_frame.h"
 
 int main(int argc, char* argv[]) {
+  app::InstallQtMessageFilter();
   QApplication application(argc, argv);
   app::SetIdentity();
+  app::LoadQtTranslations(QLocale::system());
   bench::QuitAfterFirstFrame quit;
   const std::unique_ptr<app::Windows> windows = app::Start();
   // A start that went wrong must not be timed as a fast one.

@@ -1,6 +1,7 @@
 // boltlen started without a display: the choice of platform before Qt starts, and the built
 // program run as a process for its picture of the window, its version, its help and its refusal.
 
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,16 +9,19 @@
 #include <QTest>
 
 #include "app/command_line.h"
+#include "version.h"
 
 using namespace Qt::StringLiterals;
 using app::Platform;
 
 namespace {
 
-// The environment of a machine with no display and no platform chosen.
+// The environment of a machine with no display and no platform chosen, and no runtime folder
+// named, as under a plain ssh login or in a container.
 QProcessEnvironment Headless() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s}) {
+  for (const QString& name :
+       {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_RUNTIME_DIR"_s}) {
     environment.remove(name);
   }
   return environment;
@@ -29,13 +33,22 @@ struct Run {
   QByteArray err;
 };
 
-Run RunBoltlen(const QStringList& arguments) {
+// With the environment given as NAME=value entries on top of Headless().
+Run RunBoltlen(const QStringList& arguments, const QStringList& environment = {}) {
+  QProcessEnvironment given = Headless();
+  for (const QString& entry : environment) {
+    given.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+  }
   QProcess process;
-  process.setProcessEnvironment(Headless());
+  process.setProcessEnvironment(given);
   process.start(QStringLiteral(BOLTLEN_PATH), arguments);
   Run run;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+  if (!process.waitForFinished(60000)) {
     process.kill();
+    return run;
+  }
+  if (process.exitStatus() != QProcess::NormalExit) {
+    run.err = process.readAllStandardError();
     return run;
   }
   run.exitCode = process.exitCode();
@@ -56,6 +69,8 @@ class BoltlenAppTest : public QObject {
   void screenshot();
   void withoutDisplay_data();
   void withoutDisplay();
+  void platformFails_data();
+  void platformFails();
 };
 
 void BoltlenAppTest::choosePlatform_data() {
@@ -107,14 +122,18 @@ void BoltlenAppTest::choosePlatform() {
 
 void BoltlenAppTest::screenshot_data() {
   QTest::addColumn<QStringList>("options");  // besides --screenshot FILE
+  QTest::addColumn<QByteArray>("err");       // all of standard error: no notes from Qt
 
-  QTest::newRow("no platform given") << QStringList();
-  QTest::newRow("-platform offscreen") << QStringList{u"-platform"_s, u"offscreen"_s};
-  QTest::newRow("an unknown option is ignored") << QStringList{u"--colour"_s, u"red"_s};
+  QTest::newRow("no platform given") << QStringList() << QByteArray();
+  QTest::newRow("-platform offscreen")
+      << QStringList{u"-platform"_s, u"offscreen"_s} << QByteArray();
+  QTest::newRow("an unknown option is ignored")
+      << QStringList{u"--colour"_s, u"red"_s} << QByteArray("boltlen: ignoring --colour red\n");
 }
 
 void BoltlenAppTest::screenshot() {
   QFETCH(QStringList, options);
+  QFETCH(QByteArray, err);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString file = dir.filePath(u"window.png"_s);
@@ -122,6 +141,7 @@ void BoltlenAppTest::screenshot() {
   const Run run = RunBoltlen(QStringList{u"--screenshot"_s, file} + options);
 
   QVERIFY2(run.exitCode == 0, run.err.constData());
+  QCOMPARE(run.err, err);
   QImage picture;
   QVERIFY(picture.load(file, "PNG"));
   // The main window, not the splash in front of it.
@@ -139,7 +159,8 @@ void BoltlenAppTest::withoutDisplay_data() {
       << QStringList{u"no display"_s, u"--screenshot FILE"_s, u"-platform offscreen"_s,
                      u"boltlen-calc"_s};
   QTest::newRow("--version") << QStringList{u"--version"_s} << true
-                             << QByteArray("boltlen " BOLTLEN_VERSION "\n") << QStringList();
+                             << QByteArray("boltlen ") + boltlen::kVersion + '\n'
+                             << QStringList();
   QTest::newRow("--help") << QStringList{u"--help"_s} << true << QByteArray("Usage: ")
                           << QStringList();
   QTest::newRow("--screenshot without a file")
@@ -168,6 +189,38 @@ void BoltlenAppTest::withoutDisplay() {
     QCOMPARE(ours.size(), 1);
     QVERIFY2(!err.contains(u"qt.qpa"_s) && !err.contains(u"could not connect"_s), qPrintable(err));
   }
+}
+
+void BoltlenAppTest::platformFails_data() {
+  QTest::addColumn<QStringList>("environment");  // NAME=value
+  QTest::addColumn<int>("exitCode");             // -1: Qt's abort
+  QTest::addColumn<QStringList>("errHas");
+  QTest::addColumn<QStringList>("errHasNot");
+
+  QTest::newRow("DISPLAY names an X server that does not answer: one line of ours")
+      << QStringList{u"DISPLAY=:987"_s} << 1
+      << QStringList{u"boltlen: the X display :987 does not answer"_s, u"boltlen-calc"_s}
+      << QStringList{u"qt.qpa"_s, u"could not connect"_s, u"Reinstalling"_s};
+  QTest::newRow("a platform that does not exist: Qt's own words and abort stay")
+      << QStringList{u"QT_QPA_PLATFORM=nonexistent"_s} << -1
+      << QStringList{u"Could not find the Qt platform plugin \"nonexistent\""_s}
+      << QStringList{u"does not answer"_s};
+}
+
+void BoltlenAppTest::platformFails() {
+  QFETCH(QStringList, environment);
+  QFETCH(int, exitCode);
+  QFETCH(QStringList, errHas);
+  QFETCH(QStringList, errHasNot);
+  if (QFileInfo::exists(u"/tmp/.X11-unix/X987"_s)) QSKIP("an X server runs on display :987");
+
+  const Run run = RunBoltlen(QStringList(), environment);
+
+  QCOMPARE(run.exitCode, exitCode);
+  const QString err = QString::fromUtf8(run.err);
+  for (const QString& part : errHas) QVERIFY2(err.contains(part), qPrintable(err));
+  for (const QString& part : errHasNot) QVERIFY2(!err.contains(part), qPrintable(err));
+  if (exitCode > 0) QCOMPARE(err.count(u'\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(BoltlenAppTest)

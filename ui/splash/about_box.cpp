@@ -1,18 +1,32 @@
 #include "about_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
+#include "version.h"
+
 QString AboutText() {
   return QStringLiteral(
-             "<h3>ボルト長さ計算 — boltlen %1</h3>"
-             "<p>Bolt length calculator for hex nuts, cap nuts and cut anchors.</p>"
-             "<p>Licensed under the MIT licence.</p>"
-             "<p>Built with Qt %2 (LGPL v3).<br>"
-             "Japanese text in IPA fonts (IPA Font License Agreement v1.0).</p>")
-      .arg(QStringLiteral(BOLTLEN_VERSION), QString::fromLatin1(qVersion()));
+             "<h3>ボルト長さ計算　バージョン %1</h3>"
+             "<p>六角ナット１種・袋ナット３形・カットアンカーで締結するボルトの長さを計算します。</"
+             "p>"
+             "<p>MIT License で提供しています。</p>"
+             "<p>Qt %2（LGPL v3）を使用しています。<br>"
+             "日本語の表示には IPA フォント（IPA Font License Agreement "
+             "v1.0）を使用しています。</p>")
+      .arg(QString::fromLatin1(boltlen::kVersion), QString::fromLatin1(qVersion()));
+}
+
+std::unique_ptr<QMessageBox> MakeAboutBox(QWidget* parent) {
+  // What QMessageBox::about() builds: the program's icon, the text and one OK button.
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ボルト長さ計算"),
+                                           AboutText(), QMessageBox::Ok, parent);
+  const QIcon icon = box->windowIcon();
+  box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+  return box;
 }
 
 void ShowAboutBox(QWidget* parent) {
-  QMessageBox::about(parent, QStringLiteral("boltlen"), AboutText());
+  MakeAboutBox(parent)->exec();
 }
