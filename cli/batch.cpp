@@ -17,7 +17,10 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// Only a line feed ends a line, so a carriage return before anything else stays in its cell.
+bool HoldsCarriageReturn(std::string_view cell) {
+  return cell.find('\r') != std::string_view::npos;
+}
 
 class BatchRun final : public CsvRecordSink {
  public:
@@ -30,6 +33,7 @@ class BatchRun final : public CsvRecordSink {
   // Called from inside the CSV reader, which is C: nothing may be thrown through it, so a failure
   // stops the reading and is thrown again from Finish.
   bool Record(const CsvRecord& record) override {
+    if (headerRefused_) return false;
     try {
       if (!pipeline_) return ReadHeader(record);
       Block& block = pipeline_->Filling();
@@ -66,11 +70,18 @@ class BatchRun final : public CsvRecordSink {
   // is accepted.
   bool ReadHeader(const CsvRecord& record) {
     std::string refusal;
-    if (!record.problem.empty()) refusal = std::string(record.problem);
+    // A carriage return first, as a file with CR-only line ends is one long line that may well
+    // be too long as well.
+    if (std::any_of(record.cells.begin(), record.cells.end(), HoldsCarriageReturn)) {
+      refusal =
+          "a carriage return inside the header line; lines end with LF or CR LF, and a "
+          "file with CR-only line ends is not read";
+    } else if (!record.problem.empty()) {
+      refusal = std::string(record.problem);
+    }
     std::array<bool, kFieldCount> seen{};
     for (std::size_t i = 0; i < record.cells.size() && refusal.empty(); ++i) {
-      std::string_view name = record.cells[i];
-      if (i == 0 && name.starts_with(kUtf8Bom)) name.remove_prefix(kUtf8Bom.size());
+      const std::string_view name = record.cells[i];
       const auto column = std::find(kColumnNames.begin(), kColumnNames.end(), name);
       if (column == kColumnNames.end()) {
         refusal = "unknown column " + Quoted(name);
@@ -112,8 +123,14 @@ class BatchRun final : public CsvRecordSink {
       for (std::size_t i = 0; i < kept; ++i) row.inputs[fieldOfCell_[i]] = block.Cell(record, i);
 
       error.clear();
+      const auto carriageReturn =
+          std::find_if(row.inputs.begin(), row.inputs.end(), HoldsCarriageReturn);
       if (!record.problem.empty()) {
         error = record.problem;
+      } else if (carriageReturn != row.inputs.end()) {
+        const auto field = static_cast<std::size_t>(carriageReturn - row.inputs.begin());
+        error = std::string(kColumnNames[field]) + ": " + Quoted(*carriageReturn) +
+                " holds a carriage return; lines end with LF or CR LF";
       } else if (record.cellCount != kFieldCount) {
         error = "wrong column count: " + std::to_string(record.cellCount) +
                 " cells, the header has " + std::to_string(kFieldCount);
@@ -128,7 +145,11 @@ class BatchRun final : public CsvRecordSink {
                   reading.error->reason;
         } else {
           result = ComputeJointResult(reading.inputs);
-          row.result = &result;
+          if (OutOfRange(result.outputs)) {
+            error = kOutOfRange;
+          } else {
+            row.result = &result;
+          }
         }
       }
 

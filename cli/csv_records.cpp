@@ -19,10 +19,19 @@ constexpr std::string_view kLineTooLong = "line longer than 1 MiB";
 // reported, which tells a line that closed its quotes from one that did not.
 constexpr unsigned char kParserOptions = CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// A line ends at its line feed alone. libcsv would also end a record at a carriage return, and a
+// stray one would then split a line in two records under one line number; the reader drops the
+// carriage return of CR LF itself, and any other one stays in its cell.
+int IsLineFeed(unsigned char c) {
+  return c == '\n';
+}
+
 class Reader {
  public:
   explicit Reader(CsvRecordSink& sink) : sink_(sink) {
-    csv_init(&parser_, kParserOptions);
+    StartParser();
     cellBytes_.reserve(256);
     cellEnds_.reserve(kMaxKeptCells);
   }
@@ -32,11 +41,16 @@ class Reader {
 
   bool Read(std::istream& in) {
     std::vector<char> block(1 << 16);
+    bool first = true;
     while (!stopped_) {
       in.read(block.data(), static_cast<std::streamsize>(block.size()));
       const auto got = static_cast<std::size_t>(in.gcount());
       if (got == 0) break;
-      Feed(std::string_view(block.data(), got));
+      std::string_view data(block.data(), got);
+      // A byte order mark is no part of the first column's name, quoted or not.
+      if (first && data.starts_with(kUtf8Bom)) data.remove_prefix(kUtf8Bom.size());
+      first = false;
+      Feed(data);
     }
     if (!stopped_) Finish();
     return !in.bad();
@@ -48,9 +62,27 @@ class Reader {
       const auto* feed = static_cast<const char*>(std::memchr(data.data(), '\n', data.size()));
       const std::size_t length =
           feed ? static_cast<std::size_t>(feed - data.data()) + 1 : data.size();
-      FeedPiece(data.substr(0, length));
+      std::string_view piece = data.substr(0, length);
       data.remove_prefix(length);
-      if (feed) EndLine();
+      if (heldReturn_) {
+        heldReturn_ = false;
+        if (piece.front() != '\n') FeedPiece("\r");
+      }
+      if (feed) {
+        if (piece.size() >= 2 && piece[piece.size() - 2] == '\r') {
+          FeedPiece(piece.substr(0, piece.size() - 2));
+          FeedPiece("\n");
+        } else {
+          FeedPiece(piece);
+        }
+        EndLine();
+      } else if (piece.back() == '\r') {
+        // The block ends between a carriage return and what follows it.
+        FeedPiece(piece.substr(0, piece.size() - 1));
+        heldReturn_ = true;
+      } else {
+        FeedPiece(piece);
+      }
     }
   }
 
@@ -75,6 +107,8 @@ class Reader {
   }
 
   void Finish() {
+    // A carriage return at the very end ends no line.
+    if (heldReturn_) FeedPiece("\r");
     // The last line may lack its line feed.
     if (problem_.empty() && lineBytes_ > 0 && csv_fini(&parser_, OnCell, OnRowEnd, this) != 0)
       problem_ = kUnterminatedQuote;
@@ -85,7 +119,7 @@ class Reader {
   // an open quote refuses to finish, so it is replaced instead.
   void Broken() {
     csv_free(&parser_);
-    csv_init(&parser_, kParserOptions);
+    StartParser();
     Emit(problem_);
     problem_ = {};
   }
@@ -106,7 +140,13 @@ class Reader {
     if (reader.cellCount_ > 0) reader.Emit({});
   }
 
+  void StartParser() {
+    csv_init(&parser_, kParserOptions);
+    csv_set_term_func(&parser_, IsLineFeed);
+  }
+
   void Emit(std::string_view problem) {
+    if (stopped_) return;  // the sink has what it wanted
     std::array<std::string_view, kMaxKeptCells> views;
     std::size_t begin = 0;
     for (std::size_t i = 0; i < cellEnds_.size(); ++i) {
@@ -128,6 +168,7 @@ class Reader {
   std::size_t line_ = 1;
   std::size_t lineBytes_ = 0;
   bool sawLineFeed_ = false;
+  bool heldReturn_ = false;  // a carriage return at the end of a block, not yet fed
   std::string_view problem_;
   bool stopped_ = false;
 };

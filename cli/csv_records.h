@@ -1,7 +1,9 @@
 #pragma once
 
 // Reads a CSV stream record by record with libcsv, in fixed-size blocks, so memory stays the same
-// whatever the length of the list. Each record carries the line it stands on. A bolt list has
+// whatever the length of the list. Each record carries the line it stands on. A line ends with LF
+// or CR LF; a carriage return anywhere else is part of its cell, so one line is one record at
+// most. A byte order mark at the start is skipped. A bolt list has
 // no use for line breaks inside quotes, so a quote left open at the end of a line is broken
 // quoting of that line alone, and cannot swallow the rows after it.
 

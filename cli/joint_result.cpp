@@ -10,6 +10,16 @@ JointResult ComputeJointResult(const calc::JointInputs& inputs) {
   return result;
 }
 
+bool OutOfRange(const calc::KeisanOutputs& outputs) {
+  for (const std::string* text : {&outputs.Textatumit, &outputs.Label平W厚計, &outputs.LabelSW厚計,
+                                  &outputs.Label平SW厚計, &outputs.Textboltl1}) {
+    if (text->empty()) return true;
+  }
+  // Without a cut anchor for the size the message stands in place of the lengths.
+  if (!ShownMessage(outputs).empty()) return false;
+  return outputs.Labelminlh.empty() || outputs.Labelmaxlh.empty();
+}
+
 std::string_view ShownMessage(const calc::KeisanOutputs& outputs) {
   if (!outputs.LabelinfoVisible || !outputs.LabelinfoCaption) return {};
   return *outputs.LabelinfoCaption;

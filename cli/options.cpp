@@ -1,10 +1,13 @@
 #include "options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 
 #include "calc/size_table.h"
+#include "echoed_value.h"
 #include "text.h"
 
 namespace cli {
@@ -37,6 +40,13 @@ max_length, message, recommended_length, stock_lengths (space-separated, '*' as 
 shortest_stock_length_above_minimum, error. A row that cannot be used keeps its inputs, gets
 its error and empty results, and a line on standard error with its line number; the other
 rows are still computed. --format json writes a JSON array of the same rows.
+Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes
+the row an error, and a header holding one is refused: files with CR-only line ends are
+not read. The line number of a row is the line it stands on, blank lines counted.
+
+A value shown in an error message is cut to its first 40 characters ('…' marks the cut),
+with control characters written as \xNN. A total beyond the range of numbers is an error:
+"the total is out of range".
 
 Exit status: 0 done; 1 a bolt list row failed, or the output could not be written;
 2 the command line or the bolt list header was refused (one line on standard error,
@@ -144,6 +154,18 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
     outcome.error = std::move(message);
     return outcome;
   };
+  // CLI11 takes whatever follows an option as its value, even another option: "--plate --size
+  // M12" would give the plate "--size" and leave "M12" over. An option where a value belongs
+  // means the value is missing.
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+    const std::string& next = args[i + 1];
+    const bool nextIsOption = next.size() > 2 && next.starts_with("--") &&
+                              std::isalpha(static_cast<unsigned char>(next[2]));
+    const bool takesValue =
+        std::any_of(kOptions.begin(), kOptions.end(),
+                    [&](const OptionEntry& option) { return option.name == args[i]; });
+    if (takesValue && nextIsOption) return refuse(args[i] + ": a value is missing");
+  }
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
@@ -162,10 +184,10 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
     if (extra.starts_with("-") && extra.size() > 1) {
       const auto equals = extra.find('=');
       if (equals != std::string::npos) {
-        return refuse("unknown option " + extra.substr(0, equals) + " (with value " +
+        return refuse("unknown option " + EchoedValue(extra.substr(0, equals)) + " (with value " +
                       Quoted(extra.substr(equals + 1)) + ")");
       }
-      return refuse("unknown option " + extra);
+      return refuse("unknown option " + EchoedValue(extra));
     }
     return refuse("unexpected argument " + Quoted(extra) + "; every value follows its option");
   }

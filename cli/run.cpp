@@ -4,6 +4,7 @@
 
 #include "batch.h"
 #include "batch_blocks.h"
+#include "echoed_value.h"
 #include "joint_fields.h"
 #include "joint_report.h"
 #include "joint_result.h"
@@ -18,11 +19,23 @@ int Refuse(std::ostream& err, std::string_view message) {
   return 2;
 }
 
+// Whatever went to standard output must have arrived: a full disk or a closed pipe is a failure
+// even where the rest went well.
+int Written(std::ostream& out, std::ostream& err, int status) {
+  out.flush();
+  if (!out) {
+    err << "boltlen-calc: the output could not be written\n";
+    return 1;
+  }
+  return status;
+}
+
 int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                  Format format) {
   if (path == "-") return RunBatch(in, out, err, format, DefaultWorkerCount());
   std::ifstream file(path, std::ios::binary);
-  if (!file) return Refuse(err, "--batch: " + Quoted(path) + " cannot be opened");
+  if (!file)
+    return Refuse(err, "--batch: '" + EchoedValue(path, path.size()) + "' cannot be opened");
   return RunBatch(file, out, err, format, DefaultWorkerCount());
 }
 
@@ -33,7 +46,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const OptionsOutcome outcome = ParseOptions(args);
   if (!outcome.helpText.empty()) {
     out << outcome.helpText;
-    return 0;
+    return Written(out, err, 0);
   }
   if (!outcome.options) return Refuse(err, outcome.error);
   const Options& options = *outcome.options;
@@ -47,13 +60,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                   std::string(OptionName(reading.error->field)) + ": " + reading.error->reason);
   }
   const JointResult result = ComputeJointResult(reading.inputs);
+  if (OutOfRange(result.outputs)) return Refuse(err, kOutOfRange);
   out << (options.format == Format::kJson ? JointJson(result) : JointText(reading.inputs, result));
-  out.flush();
-  if (!out) {
-    err << "boltlen-calc: the output could not be written\n";
-    return 1;
-  }
-  return 0;
+  return Written(out, err, 0);
 }
 
 }  // namespace cli

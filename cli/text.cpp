@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "echoed_value.h"
+
 namespace cli {
 
 std::string_view Trimmed(std::string_view text) {
@@ -10,12 +12,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
-  quoted += text;
-  quoted += '\'';
-  return quoted;
+  return '\'' + EchoedValue(text) + '\'';
 }
 
 std::string Joined(std::span<const std::string_view> items, std::string_view separator,

@@ -12,7 +12,8 @@ namespace cli {
 // Without the blanks and tabs around it.
 std::string_view Trimmed(std::string_view text);
 
-// 'text', so an empty or blank value is still seen in a message.
+// 'text', so an empty or blank value is still seen in a message; cut and escaped as EchoedValue
+// does, so a message never carries what the terminal would act on.
 std::string Quoted(std::string_view text);
 
 // "a, b or c" with separator ", " and last " or "; "a,b,c" with both ",".

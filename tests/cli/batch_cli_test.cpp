@@ -93,6 +93,13 @@ const std::vector<RowCase>& MixedRows() {
        "50", "50 55 60 65 70 80 90 100 110", ""},
       {"NoAnchorIsNoError", "M4,anchor,3.2,,,,,,", "M4", "5", "", "", "", "", ""},
       {"M8CapNut", "M8,cap,6,,,,,,", "M8", "11.2", "14.95", "22.2", "16", "16 20", ""},
+      // Every cell reads, but a sum goes beyond the range of numbers.
+      {"PlateTotalOutOfRange", "M12,hex,1e308,1e308,,,,,", "M12", "", "", "", "", "",
+       "the total is out of range"},
+      {"WasherTotalOutOfRange", "M12,cap,10,,,1e300,1e10,,", "M12", "", "", "", "", "",
+       "the total is out of range"},
+      {"LargeButWithinRange", "M12,hex,1e307,,,,,,", "M12", "1E+307", "1E+307", "1E+307", "", "",
+       ""},
   };
   return rows;
 }
@@ -280,6 +287,19 @@ TEST(BoltListTest, JsonGivesAnArrayOfTheSameRows) {
   EXPECT_EQ(rows[2]["message"], "このサイズのカットアンカーはありません。");
   EXPECT_TRUE(rows[2]["min_length"].is_null());
   EXPECT_TRUE(rows[2]["error"].is_null());
+}
+
+TEST(BoltListTest, TotalOutOfRangeIsTheRowsErrorInJsonToo) {
+  const auto run = RunCli({"--batch", "-", "--format", "json"},
+                          std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,1e308,1e308,,,,,\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "boltlen-calc: line 3: the total is out of range\n");
+  const auto rows = nlohmann::json::parse(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0]["error"].is_null());
+  EXPECT_EQ(rows[1]["error"], "the total is out of range");
+  EXPECT_TRUE(rows[1]["total_thickness"].is_null());
+  EXPECT_TRUE(rows[1]["max_length"].is_null());
 }
 
 TEST(BoltListTest, JsonStaysValidWhateverTheCellsHold) {

@@ -26,14 +26,17 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Runs a shell command line whose first word is the executable.
-ProcessRun RunBinary(const std::string& arguments, const std::string& input = "") {
+// Runs a shell command line whose first word is the executable. stdoutTo: a redirection of
+// standard output in place of the file the run's output is read from.
+ProcessRun RunBinary(const std::string& arguments, const std::string& input = "",
+                     const std::string& stdoutTo = "") {
   const std::string in = cli_test::UniqueTempPath("in.txt");
   const std::string out = cli_test::UniqueTempPath("out.txt");
   const std::string err = cli_test::UniqueTempPath("err.txt");
   std::ofstream(in, std::ios::binary) << input;
   const std::string command = std::string("'") + BOLTLEN_CALC_PATH + "' " + arguments + " <'" + in +
-                              "' >'" + out + "' 2>'" + err + "'";
+                              "' " + (stdoutTo.empty() ? ">'" + out + "'" : stdoutTo) + " 2>'" +
+                              err + "'";
   const int raw = std::system(command.c_str());
   ProcessRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -73,6 +76,21 @@ TEST(BinaryTest, ComputesABoltListFromStandardInput) {
   EXPECT_EQ(rows[2][0], "3");
   EXPECT_EQ(cli_test::Lines(run.err).size(), 1u);
   EXPECT_TRUE(run.err.starts_with("boltlen-calc: line 3: size: 'M99'")) << run.err;
+}
+
+// The real standard output on a full disk, or closed before the program starts.
+TEST(BinaryTest, OutputThatCannotBeWrittenExitsOne) {
+  const std::string list =
+      "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+      "spring_washer_thickness\nM12,hex,10,,,,,,\n";
+  for (const char* redirect : {">/dev/full", ">&-"}) {
+    for (const char* arguments : {"--help", "--size M12 --plate 10", "--batch -"}) {
+      SCOPED_TRACE(std::string(arguments) + " " + redirect);
+      const auto run = RunBinary(arguments, list, redirect);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "boltlen-calc: the output could not be written\n");
+    }
+  }
 }
 
 }  // namespace

@@ -311,6 +311,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "OptionGivenTwice", {"--size", "M12", "--size", "M16"}, {"--size", "'M12'", "'M16'"}},
         RefusalCase{"ValueMissing", {"--size"}, {"--size"}},
+        RefusalCase{"ValueMissingBeforeAnotherOption",
+                    {"--plate", "--size", "M12"},
+                    {"--plate: a value is missing"}},
+        RefusalCase{"ValueMissingBeforeAnUnknownOption",
+                    {"--size", "M12", "--kind", "--nut", "cap"},
+                    {"--kind: a value is missing"}},
+        // Each plate and washer reads, but the window would show blanks for the sums.
+        RefusalCase{"PlateTotalOutOfRange",
+                    {"--size", "M12", "--plate", "1e308", "--plate", "1e308"},
+                    {"boltlen-calc: the total is out of range\n"}},
+        RefusalCase{"WasherTotalOutOfRange",
+                    {"--size", "M12", "--flat-washers", "1e300", "--flat-washer-thickness", "1e10"},
+                    {"boltlen-calc: the total is out of range\n"}},
+        RefusalCase{"GripLengthOutOfRange",
+                    {"--size", "M12", "--plate", "1.7e308", "--spring-washers", "1",
+                     "--spring-washer-thickness", "1e308"},
+                    {"boltlen-calc: the total is out of range\n"}},
+        RefusalCase{"OutOfRangeInJsonToo",
+                    {"--size", "M12", "--plate", "1e308", "--plate", "1e308", "--format", "json"},
+                    {"boltlen-calc: the total is out of range\n"}},
         RefusalCase{"UnknownFormat", {"--size", "M12", "--format", "xml"}, {"--format", "'xml'"}},
         RefusalCase{"JointOptionBesideBatch",
                     {"--batch", "-", "--kind", "cap"},
@@ -357,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
             "NoWashersAtAll",
             {"--size", "M12", "--plate", "22", "--flat-washers", "0", "--spring-washers", "0"},
             "22"},
-        AcceptedCase{"ZeroThickness", {"--size", "M12", "--plate", "0"}, "8"}),
+        AcceptedCase{"ZeroThickness", {"--size", "M12", "--plate", "0"}, "8"},
+        AcceptedCase{"LargeButWithinRange", {"--size", "M12", "--plate", "1e307"}, "1e+307"}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpTest, DocumentsEveryOptionOnStandardOutput) {

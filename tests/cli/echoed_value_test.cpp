@@ -1,0 +1,106 @@
+// Values echoed in error messages, on the command line and in bolt lists alike: the first 40
+// characters at most, control characters and bytes that are not UTF-8 as \xNN, "…" where cut.
+// A list cell can hold anything, and none of it may reach the terminal as it is.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_test_support.h"
+
+namespace {
+
+using cli_test::RunCli;
+
+constexpr const char* kHeader =
+    "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+    "spring_washer_thickness";
+
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+struct EchoCase {
+  const char* name;
+  std::string value;  // a plate thickness that does not read, so it is echoed
+  std::string shown;  // between the quotes of the message
+};
+
+void PrintTo(const EchoCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::vector<EchoCase>& EchoCases() {
+  static const std::vector<EchoCase> cases{
+      {"PlainTextAsItIs", "ten", "ten"},
+      {"EscapeSequence", "\x1b[31mred", "\\x1B[31mred"},
+      {"NulByte", std::string("1\0002", 3), "1\\x002"},
+      {"TabAndDelete", "1\t\x7f", "1\\x09\\x7F"},
+      {"BytesThatAreNotUtf8", "\xff\xfe", "\\xFF\\xFE"},
+      {"C1ControlInUtf8",
+       "\xc2\x9b"
+       "31m",
+       "\\xC2\\x9B31m"},
+      {"FortyCharactersUncut", Repeated("1", 39) + "x", Repeated("1", 39) + "x"},
+      {"MegabyteCutAtForty", Repeated("1", 1000000) + "x", Repeated("1", 40) + "…"},
+      {"FullWidthCountedByCharacter", Repeated("あ", 41), Repeated("あ", 40) + "…"},
+      {"EscapedBytesCountAsCharacters", Repeated("\x1b", 41), Repeated("\\x1B", 40) + "…"},
+  };
+  return cases;
+}
+
+class EchoedValueTest : public testing::TestWithParam<EchoCase> {};
+
+TEST_P(EchoedValueTest, SingleJoint) {
+  const EchoCase& c = GetParam();
+  const auto run = RunCli({"--size", "M12", "--plate", c.value});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "boltlen-calc: --plate: '" + c.shown + "' is not a number\n");
+}
+
+TEST_P(EchoedValueTest, BoltListCell) {
+  const EchoCase& c = GetParam();
+  // Quoted, so that the cell keeps its blanks and control characters.
+  const auto run =
+      RunCli({"--batch", "-"}, std::string(kHeader) + "\nM12,hex,\"" + c.value + "\",,,,,,\n");
+  EXPECT_EQ(run.status, 1);
+  const std::string error = "plate1: '" + c.shown + "' is not a number";
+  EXPECT_EQ(run.err, "boltlen-calc: line 2: " + error + "\n");
+  const auto rows = cli_test::ParseCsv(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].back(), error);
+  EXPECT_EQ(rows[1][3], c.value);  // the input itself is echoed whole in its column
+}
+
+TEST_P(EchoedValueTest, BoltListColumnName) {
+  const EchoCase& c = GetParam();
+  const std::string header =
+      "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+      "spring_washers,\"" +
+      c.value + "\"\n";
+  const auto run = RunCli({"--batch", "-"}, header);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(
+      run.err.starts_with("boltlen-calc: --batch: line 1: unknown column '" + c.shown + "'; "))
+      << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EchoedValueTest, testing::ValuesIn(EchoCases()),
+                         [](const testing::TestParamInfo<EchoCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(EchoedOptionTest, UnknownOptionsAndStrayArgumentsAreEscapedToo) {
+  EXPECT_EQ(RunCli({"--size", "M12", "--nut\x1b[2J"}).err,
+            "boltlen-calc: unknown option --nut\\x1B[2J\n");
+  EXPECT_EQ(RunCli({"--size", "M12", "--nut\x1b=c\x07"}).err,
+            "boltlen-calc: unknown option --nut\\x1B (with value 'c\\x07')\n");
+  EXPECT_EQ(RunCli({"--size", "M12", "\x1b]0;title\x07"}).err,
+            "boltlen-calc: unexpected argument '\\x1B]0;title\\x07'; every value follows its "
+            "option\n");
+}
+
+}  // namespace

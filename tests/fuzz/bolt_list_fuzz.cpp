@@ -1,0 +1,112 @@
+// Properties of the bolt list reader on arbitrary bytes, checked by libFuzzer: no crash, exit
+// status 0, 1 or 2 only, each line after the header that is not blank gives exactly one row
+// numbered with it, one clean line on standard error per failed row or refusal, and JSON output
+// that parses.
+
+#include <csv.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../cli/expected_row_lines.h"
+#include "cli/batch.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view detail) {
+  std::fprintf(stderr, "property broken: %s\n%.*s\n", what, static_cast<int>(detail.size()),
+               detail.data());
+  std::abort();
+}
+
+struct CsvRows {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+};
+
+void OnCell(void* bytes, std::size_t size, void* data) {
+  static_cast<CsvRows*>(data)->row.emplace_back(static_cast<const char*>(bytes), size);
+}
+
+void OnRowEnd(int, void* data) {
+  auto& rows = *static_cast<CsvRows*>(data);
+  rows.rows.push_back(std::move(rows.row));
+  rows.row.clear();
+}
+
+// The output read back with a plain strict CSV reader, not the one under test.
+std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
+  csv_parser parser;
+  csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+  CsvRows rows;
+  if (csv_parse(&parser, text.data(), text.size(), OnCell, OnRowEnd, &rows) != text.size() ||
+      csv_fini(&parser, OnCell, OnRowEnd, &rows) != 0)
+    Fail("the CSV output does not read back", text);
+  csv_free(&parser);
+  return rows.rows;
+}
+
+// Whole lines of printable text: no escape sequence or NUL of the input reaches the terminal.
+std::size_t CleanLines(std::string_view err) {
+  if (!err.empty() && err.back() != '\n') Fail("standard error ends inside a line", err);
+  std::size_t lines = 0;
+  for (const char c : err) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      ++lines;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      Fail("a control character on standard error", err);
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string list(reinterpret_cast<const char*>(data), size);
+  const std::vector<std::size_t> expected = cli_test::ExpectedRowLines(list);
+
+  for (const cli::Format format : {cli::Format::kText, cli::Format::kJson}) {
+    std::istringstream in(list);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::RunBatch(in, out, err, format, 0);
+    const std::size_t errorLines = CleanLines(err.str());
+    if (status == 2) {
+      if (!out.str().empty()) Fail("a refused list wrote output", out.str());
+      if (errorLines != 1) Fail("a refusal is not one line", err.str());
+      continue;
+    }
+    if (status != 0 && status != 1) Fail("an exit status other than 0, 1 or 2", err.str());
+
+    std::vector<std::size_t> lines;
+    std::size_t failed = 0;
+    if (format == cli::Format::kText) {
+      const auto rows = ParseCsv(out.str());
+      if (rows.empty()) Fail("no header row in the output", out.str());
+      for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].size() != rows[0].size()) Fail("a row with another column count", out.str());
+        lines.push_back(std::stoul(rows[i].front()));
+        if (!rows[i].back().empty()) ++failed;
+      }
+    } else {
+      const auto rows = nlohmann::json::parse(out.str(), nullptr, false);
+      if (!rows.is_array()) Fail("the JSON output is no array", out.str());
+      for (const auto& row : rows) {
+        lines.push_back(row.at("line").get<std::size_t>());
+        if (!row.at("error").is_null()) ++failed;
+      }
+    }
+    if (lines != expected) Fail("the rows are not the lines after the header", out.str());
+    if (errorLines != failed) Fail("not one line on standard error per failed row", err.str());
+    if (status != (failed > 0 ? 1 : 0)) Fail("the exit status does not match the rows", err.str());
+  }
+  return 0;
+}
