@@ -9,7 +9,7 @@
 namespace calc {
 
 struct CalculationState {
-  std::optional<std::int16_t> NATTO;  // 1 hex nut type 1, 2 cap nut type 3, 3 cut anchor
+  std::optional<std::int16_t> NATTO;  // 1 hex nut type 1, 2 cap nut type 3, 3 cut anchor, 4 tapped
   std::optional<std::int16_t> HW;     // flat washer preset of the chosen kind
   std::optional<double> ATU;          // total clamped thickness
   std::optional<double> ATU1;
@@ -32,5 +32,7 @@ struct CalculationState {
 inline constexpr std::int16_t kHexNut = 1;
 inline constexpr std::int16_t kCapNut = 2;
 inline constexpr std::int16_t kCutAnchor = 3;
+// Not on the window: the command line and bolt lists only.
+inline constexpr std::int16_t kTappedHole = 4;
 
 }  // namespace calc

@@ -25,17 +25,20 @@ struct FasteningKind {
   std::string_view Labeltype;
   std::string_view Labelsaishou;  // how the minimum length is found
   std::string_view Labelsaidai;   // how the maximum length is found
+  std::string_view Labelboltl2;
   std::string_view Labelboltl3;
   WasherPresets presets;
 };
 
-// The captions keep the blanks the window lays them out with.
-inline constexpr std::array<FasteningKind, 3> kFasteningKinds{{
+// The captions keep the blanks the window lays them out with. A tapped hole explains its lengths
+// by its material and depth (tapped_hole.h).
+inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{
     {kHexNut,
      "hex",
      "六角ナット１種の場合",
      "最小長さ：余長を3山で計算",
      "最大長さ：とりあえずダブルナット＋10山で計算",
+     "  L2 (mm)  ネジ部",
      "  L3 (mm)  最小",
      {2, 1}},
     {kCapNut,
@@ -43,6 +46,7 @@ inline constexpr std::array<FasteningKind, 3> kFasteningKinds{{
      " 六角袋ナット  ３形の場合",
      "最小長さ：ネジ部引掛りを3山で計算",
      "最大長さ：袋ナットの深さで決定",
+     "  L2 (mm)  ネジ部",
      "  L3 (mm)  最大",
      {2, 1}},
     {kCutAnchor,
@@ -50,7 +54,16 @@ inline constexpr std::array<FasteningKind, 3> kFasteningKinds{{
      "カットアンカーの場合",
      "最小長さ：ネジ部引掛りを6山で計算",
      "最大長さ：カットアンカーネジ長さ＋10山で計算",
+     "  L2 (mm)  ネジ部",
      "  L3 (mm)  最大",
+     {1, 1}},
+    {kTappedHole,
+     "tapped",
+     "めねじ（タップ穴）の場合",
+     "",
+     "",
+     "めねじ深さ",
+     "ねじ込み長さ",
      {1, 1}},
 }};
 

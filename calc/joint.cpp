@@ -58,7 +58,19 @@ KeisanOutputs ComputeJoint(const JointInputs& in) {
       .TextSW厚 = in.springWasherThickness.value_or(row.springWasherThickness),
       .Textcb = row.index,
   };
-  return KEISAN(fields, state);
+  KeisanOutputs outputs = KEISAN(fields, state);
+  if (in.kind == kTappedHole) AddTappedHole(in.tapped, state, outputs);
+  return outputs;
+}
+
+std::string MinimumRule(const JointInputs& in) {
+  if (in.kind == kTappedHole) return TappedMinimumRule(in.tapped);
+  return std::string(FasteningKindFor(in.kind).Labelsaishou);
+}
+
+std::string MaximumRule(const JointInputs& in) {
+  if (in.kind == kTappedHole) return std::string(TappedMaximumRule(in.tapped));
+  return std::string(FasteningKindFor(in.kind).Labelsaidai);
 }
 
 }  // namespace calc

@@ -8,10 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calculation_state.h"
 #include "keisan.h"
+#include "tapped_hole.h"
 
 namespace calc {
 
@@ -27,8 +29,13 @@ struct JointInputs {
   std::optional<std::string_view> flatWasherThickness;
   std::optional<std::string_view> springWashers;
   std::optional<std::string_view> springWasherThickness;
+  TappedHole tapped;  // read only for kTappedHole
 };
 
 KeisanOutputs ComputeJoint(const JointInputs& inputs);
+
+// How the minimum and the maximum length were found, as the window explains them.
+std::string MinimumRule(const JointInputs& inputs);
+std::string MaximumRule(const JointInputs& inputs);
 
 }  // namespace calc

@@ -57,7 +57,26 @@ StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeInd
   return result;
 }
 
+StockLengths StockLengthsAbove(double minimum, std::size_t sizeIndex) {
+  StockLengths result;
+  result.fullyThreaded = kFullyThreadedRanges.at(sizeIndex);
+  if (!std::isfinite(minimum)) return result;
+  const auto first = std::lower_bound(kPreferredLengths.begin(), kPreferredLengths.end(), minimum,
+                                      [](int length, double value) { return length < value; });
+  if (first != kPreferredLengths.end()) {
+    result.inRange = std::span<const int>(first, 1);
+    result.recommended = *first;
+  }
+  return result;
+}
+
 std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex) {
+  if (sizeIndex >= kSizeTable.size()) return std::nullopt;
+  if (!outputs.Labelminlh.empty() && outputs.Labelmaxlh.empty()) {
+    const auto minimum = ShownNumber(outputs.Labelminlh);
+    if (!minimum) return std::nullopt;
+    return StockLengthsAbove(*minimum, sizeIndex);
+  }
   const auto minimum = ShownNumber(outputs.Labelminlh);
   const auto maximum = ShownNumber(outputs.Labelmaxlh);
   if (!minimum || !maximum || sizeIndex >= kSizeTable.size()) return std::nullopt;

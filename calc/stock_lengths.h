@@ -57,9 +57,13 @@ struct StockLengths {
 // that is not finite finds nothing.
 StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeIndex);
 
-// For a calculation's results, reading the minimum and maximum as shown. No result while the
-// window shows no minimum and maximum (no size chosen yet, no cut anchor for the size, a washer
-// field that does not read) or when sizeIndex names no row.
+// The shortest preferred length at or above the minimum, for a joint with no maximum: it is the
+// one length in range and the one recommended. Nothing when even the longest is too short.
+StockLengths StockLengthsAbove(double minimum, std::size_t sizeIndex);
+
+// For a calculation's results, reading the minimum and maximum as shown; a minimum shown without
+// a maximum has no upper bound. No result while no minimum is shown (no size chosen yet, no cut
+// anchor for the size, a washer field that does not read) or when sizeIndex names no row.
 std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex);
 
 }  // namespace calc

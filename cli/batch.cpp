@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "batch_blocks.h"
@@ -25,10 +26,7 @@ bool HoldsCarriageReturn(std::string_view cell) {
 class BatchRun final : public CsvRecordSink {
  public:
   BatchRun(std::ostream& out, std::ostream& err, Format format, unsigned workers)
-      : out_(out),
-        err_(err),
-        format_(format == Format::kJson ? MakeJsonFormat() : MakeCsvFormat()),
-        workers_(workers) {}
+      : out_(out), err_(err), outputFormat_(format), workers_(workers) {}
 
   // Called from inside the CSV reader, which is C: nothing may be thrown through it, so a failure
   // stops the reading and is thrown again from Finish.
@@ -66,8 +64,8 @@ class BatchRun final : public CsvRecordSink {
   }
 
  private:
-  // The header names the nine columns, in any order, each once. Nothing is written before it
-  // is accepted.
+  // The header names the nine common columns and any of the tapped hole's three, in any order,
+  // each once. Nothing is written before it is accepted.
   bool ReadHeader(const CsvRecord& record) {
     std::string refusal;
     // A carriage return first, as a file with CR-only line ends is one long line that may well
@@ -92,18 +90,27 @@ class BatchRun final : public CsvRecordSink {
         fieldOfCell_[i] = field;
       }
     }
-    if (refusal.empty() && record.cellCount != kFieldCount) {
-      const auto missing = std::find(seen.begin(), seen.end(), false);
-      refusal = missing != seen.end()
-                    ? "column " + Quoted(kColumnNames[missing - seen.begin()]) + " is missing"
-                    : "the header has " + std::to_string(record.cellCount) + " columns";
+    const auto common = seen.begin() + kCommonFieldCount;
+    if (refusal.empty()) {
+      const auto missing = std::find(seen.begin(), common, false);
+      if (missing != common) {
+        refusal = "column " + Quoted(kColumnNames[missing - seen.begin()]) + " is missing";
+      } else if (record.cellCount != record.cells.size()) {
+        refusal = "the header has " + std::to_string(record.cellCount) + " columns";
+      }
     }
     if (!refusal.empty()) {
       err_ << "boltlen-calc: --batch: line " << record.line << ": " << refusal
-           << "; the header names " << Joined(kColumnNames, ",", ",") << '\n';
+           << "; the header names "
+           << Joined(std::span(kColumnNames).first(kCommonFieldCount), ",", ",") << '\n';
       headerRefused_ = true;
       return false;
     }
+    headerColumns_ = record.cellCount;
+    // A list without the tapped hole's columns comes back exactly as it always has.
+    const std::size_t echoed =
+        std::find(common, seen.end(), true) == seen.end() ? kCommonFieldCount : kFieldCount;
+    format_ = outputFormat_ == Format::kJson ? MakeJsonFormat(echoed) : MakeCsvFormat(echoed);
     out_ << format_->Opening();
     pipeline_.emplace([this](Block& block) { Compute(block); },
                       [this](Block& block) { Write(block); }, workers_);
@@ -119,7 +126,7 @@ class BatchRun final : public CsvRecordSink {
       const Block::Record& record = records[r];
       BatchRow row;
       row.line = record.line;
-      const std::size_t kept = std::min<std::size_t>(record.keptCells, kFieldCount);
+      const std::size_t kept = std::min<std::size_t>(record.keptCells, headerColumns_);
       for (std::size_t i = 0; i < kept; ++i) row.inputs[fieldOfCell_[i]] = block.Cell(record, i);
 
       error.clear();
@@ -131,9 +138,9 @@ class BatchRun final : public CsvRecordSink {
         const auto field = static_cast<std::size_t>(carriageReturn - row.inputs.begin());
         error = std::string(kColumnNames[field]) + ": " + Quoted(*carriageReturn) +
                 " holds a carriage return; lines end with LF or CR LF";
-      } else if (record.cellCount != kFieldCount) {
+      } else if (record.cellCount != headerColumns_) {
         error = "wrong column count: " + std::to_string(record.cellCount) +
-                " cells, the header has " + std::to_string(kFieldCount);
+                " cells, the header has " + std::to_string(headerColumns_);
       } else {
         JointTexts texts;
         for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -145,7 +152,7 @@ class BatchRun final : public CsvRecordSink {
                   reading.error->reason;
         } else {
           result = ComputeJointResult(reading.inputs);
-          if (OutOfRange(result.outputs)) {
+          if (OutOfRange(reading.inputs, result.outputs)) {
             error = kOutOfRange;
           } else {
             row.result = &result;
@@ -172,8 +179,10 @@ class BatchRun final : public CsvRecordSink {
 
   std::ostream& out_;
   std::ostream& err_;
-  std::unique_ptr<BatchFormat> format_;
+  Format outputFormat_;
+  std::unique_ptr<BatchFormat> format_;  // set once the header is accepted
   unsigned workers_;
+  std::size_t headerColumns_ = 0;
   std::array<std::size_t, kMaxKeptCells> fieldOfCell_{};
   bool headerRefused_ = false;
   bool anyRow_ = false;

@@ -1,19 +1,13 @@
 #include "batch_writer.h"
 
 #include <charconv>
+#include <span>
 
 #include "result_json.h"
 #include "text.h"
 
 namespace cli {
 namespace {
-
-// line, the inputs as given, the results, error.
-const std::string& CsvHeader() {
-  static const std::string header =
-      "line," + Joined(kColumnNames, ",", ",") + ',' + Joined(kResultNames, ",", ",") + ",error\n";
-  return header;
-}
 
 // Quotes a cell only when a reader would otherwise split, trim or misread it.
 bool NeedsQuotes(std::string_view cell) {
@@ -77,13 +71,19 @@ void AppendResults(std::string& out, const JointResult& result) {
 
 class CsvFormat final : public BatchFormat {
  public:
-  std::string_view Opening() const override { return CsvHeader(); }
+  // line, the inputs as given, the results, error.
+  explicit CsvFormat(std::size_t echoedInputs)
+      : echoedInputs_(echoedInputs),
+        header_("line," + Joined(std::span(kColumnNames).first(echoedInputs), ",", ",") + ',' +
+                Joined(kResultNames, ",", ",") + ",error\n") {}
+
+  std::string_view Opening() const override { return header_; }
 
   void AppendRow(std::string& out, const BatchRow& row, bool) const override {
     AppendNumber(out, row.line);
-    for (const std::string_view input : row.inputs) {
+    for (std::size_t i = 0; i < echoedInputs_; ++i) {
       out += ',';
-      AppendCell(out, input);
+      AppendCell(out, row.inputs[i]);
     }
     if (row.result) {
       AppendResults(out, *row.result);
@@ -96,16 +96,22 @@ class CsvFormat final : public BatchFormat {
   }
 
   std::string_view Closing(bool) const override { return {}; }
+
+ private:
+  std::size_t echoedInputs_;
+  std::string header_;
 };
 
 class JsonFormat final : public BatchFormat {
  public:
+  explicit JsonFormat(std::size_t echoedInputs) : echoedInputs_(echoedInputs) {}
+
   std::string_view Opening() const override { return "["; }
 
   void AppendRow(std::string& out, const BatchRow& row, bool first) const override {
     JsonObject object(false);
     object.Integer("line", static_cast<long long>(row.line));
-    for (std::size_t i = 0; i < kFieldCount; ++i) object.String(kColumnNames[i], row.inputs[i]);
+    for (std::size_t i = 0; i < echoedInputs_; ++i) object.String(kColumnNames[i], row.inputs[i]);
     AppendResultJson(object, row.result);
     object.StringOrNull("error", row.error);
     out += first ? "\n  " : ",\n  ";
@@ -113,16 +119,19 @@ class JsonFormat final : public BatchFormat {
   }
 
   std::string_view Closing(bool anyRow) const override { return anyRow ? "\n]\n" : "]\n"; }
+
+ private:
+  std::size_t echoedInputs_;
 };
 
 }  // namespace
 
-std::unique_ptr<BatchFormat> MakeCsvFormat() {
-  return std::make_unique<CsvFormat>();
+std::unique_ptr<BatchFormat> MakeCsvFormat(std::size_t echoedInputs) {
+  return std::make_unique<CsvFormat>(echoedInputs);
 }
 
-std::unique_ptr<BatchFormat> MakeJsonFormat() {
-  return std::make_unique<JsonFormat>();
+std::unique_ptr<BatchFormat> MakeJsonFormat(std::size_t echoedInputs) {
+  return std::make_unique<JsonFormat>(echoedInputs);
 }
 
 }  // namespace cli

@@ -30,7 +30,9 @@ class BatchFormat {
   virtual std::string_view Closing(bool anyRow) const = 0;
 };
 
-std::unique_ptr<BatchFormat> MakeCsvFormat();
-std::unique_ptr<BatchFormat> MakeJsonFormat();
+// echoedInputs: how many of the inputs, in field order, each row repeats: the nine common ones,
+// or all when the list has a column of the tapped hole's.
+std::unique_ptr<BatchFormat> MakeCsvFormat(std::size_t echoedInputs);
+std::unique_ptr<BatchFormat> MakeJsonFormat(std::size_t echoedInputs);
 
 }  // namespace cli

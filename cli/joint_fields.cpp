@@ -8,6 +8,7 @@
 #include "calc/conversions.h"
 #include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
+#include "calc/tapped_hole.h"
 #include "text.h"
 
 namespace cli {
@@ -29,6 +30,11 @@ const std::string& SizeChoices() {
 
 const std::string& KindChoices() {
   static const std::string text = GiveOneOf(calc::kFasteningKinds, &calc::FasteningKind::name);
+  return text;
+}
+
+const std::string& MaterialChoices() {
+  static const std::string text = GiveOneOf(calc::kTappedMaterials, &calc::TappedMaterial::name);
   return text;
 }
 
@@ -60,6 +66,15 @@ std::optional<std::string> ThicknessProblem(std::string_view text) {
   if (!value) return Quoted(text) + " is not a number";
   if (!std::isfinite(*value)) return Quoted(text) + " is out of range";
   if (*value < 0) return Quoted(text) + " is negative; a thickness is 0 or more";
+  return std::nullopt;
+}
+
+// An engagement or a thread depth: a length into the tapped part, so more than 0.
+std::optional<std::string> DepthProblem(std::string_view text) {
+  const auto value = calc::StrictNumber(text);
+  if (!value) return Quoted(text) + " is not a number";
+  if (!std::isfinite(*value)) return Quoted(text) + " is out of range";
+  if (*value <= 0) return Quoted(text) + " is 0 or less; it must be more than 0";
   return std::nullopt;
 }
 
@@ -117,6 +132,32 @@ JointReading ReadJoint(const JointTexts& texts) {
       auto problem = isCount ? CountProblem(*washer) : ThicknessProblem(*washer);
       if (problem) return refuse(field, std::move(*problem));
       *target = *washer;
+    }
+  }
+
+  calc::TappedHole& tapped = reading.inputs.tapped;
+  if (reading.inputs.kind != calc::kTappedHole) {
+    for (const Field field : {Field::kMaterial, Field::kEngagement, Field::kThreadDepth}) {
+      if (const auto given = text(field))
+        return refuse(field, Quoted(*given) + " is for the tapped kind only");
+    }
+    return reading;
+  }
+  if (const auto material = text(Field::kMaterial)) {
+    tapped.material = calc::TappedMaterialNamed(Trimmed(*material));
+    if (!tapped.material) {
+      return refuse(Field::kMaterial,
+                    Quoted(*material) + " is not a material; " + MaterialChoices());
+    }
+  }
+  const std::array<std::pair<Field, std::optional<std::string_view>*>, 2> depths{{
+      {Field::kEngagement, &tapped.engagement},
+      {Field::kThreadDepth, &tapped.threadDepth},
+  }};
+  for (const auto& [field, target] : depths) {
+    if (const auto depth = text(field)) {
+      if (auto problem = DepthProblem(*depth)) return refuse(field, std::move(*problem));
+      *target = *depth;
     }
   }
   return reading;

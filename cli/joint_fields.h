@@ -26,8 +26,13 @@ enum class Field : std::size_t {
   kFlatWasherThickness,
   kSpringWashers,
   kSpringWasherThickness,
+  kMaterial,  // the last three for a tapped hole only
+  kEngagement,
+  kThreadDepth,
 };
-inline constexpr std::size_t kFieldCount = 9;
+inline constexpr std::size_t kFieldCount = 12;
+// Every joint has the first nine; a bolt list may leave the tapped hole's three out.
+inline constexpr std::size_t kCommonFieldCount = 9;
 
 // The bolt list's column of each field, in the order of the fields.
 inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
@@ -38,10 +43,14 @@ inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
                                                                         "flat_washers",
                                                                         "flat_washer_thickness",
                                                                         "spring_washers",
-                                                                        "spring_washer_thickness"};
+                                                                        "spring_washer_thickness",
+                                                                        "material",
+                                                                        "engagement",
+                                                                        "thread_depth"};
 
 // Unset texts take the window's defaults: hex nut, no plate, the kind's washer counts and the
-// size's washer thicknesses. The size has no default.
+// size's washer thicknesses; for a tapped hole steel, an engagement of the material's factor
+// times the diameter and no thread depth. The size has no default.
 using JointTexts = std::array<std::optional<std::string_view>, kFieldCount>;
 
 struct FieldError {

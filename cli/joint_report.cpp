@@ -102,23 +102,32 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result) {
 
   const std::string_view message = ShownMessage(out);
   if (!message.empty()) {
-    // No cut anchor for this size: the window shows the message and no lengths.
+    // No cut anchor for this size, or a tapped hole shallower than the engagement: the message
+    // and no lengths.
     lines.Add(message);
     return lines.Take();
   }
-  lines.Add("  L2 (mm)  ネジ部", out.Textboltl2.value_or(""));
+  lines.Add(kind.Labelboltl2, out.Textboltl2.value_or(""));
   lines.Add(kind.Labelboltl3, out.Textboltl3.value_or(""));
   lines.Add("最小長さ", out.Labelminlh);
   lines.Add("最大長さ", out.Labelmaxlh);
-  lines.Add(kind.Labelsaishou);
-  lines.Add(kind.Labelsaidai);
+  lines.Add(calc::MinimumRule(in));
+  lines.Add(calc::MaximumRule(in));
   if (result.stock) AddStockLines(lines, *result.stock);
   return lines.Take();
 }
 
-std::string JointJson(const JointResult& result) {
+std::string JointJson(const calc::JointInputs& in, const JointResult& result) {
   JsonObject object(true);
   AppendResultJson(object, &result);
+  if (in.kind == calc::kTappedHole) {
+    object.String("material", in.tapped.material->name);
+    if (in.tapped.engagement) {
+      object.Null("engagement_factor");
+    } else {
+      object.Number("engagement_factor", calc::NumberText(in.tapped.material->engagementFactor));
+    }
+  }
   return object.Take() + '\n';
 }
 

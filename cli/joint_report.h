@@ -11,6 +11,8 @@
 namespace cli {
 
 std::string JointText(const calc::JointInputs& inputs, const JointResult& result);
-std::string JointJson(const JointResult& result);
+// A tapped hole adds its material and the engagement factor it used (null for a given
+// engagement) after the results.
+std::string JointJson(const calc::JointInputs& inputs, const JointResult& result);
 
 }  // namespace cli

@@ -10,14 +10,15 @@ JointResult ComputeJointResult(const calc::JointInputs& inputs) {
   return result;
 }
 
-bool OutOfRange(const calc::KeisanOutputs& outputs) {
+bool OutOfRange(const calc::JointInputs& inputs, const calc::KeisanOutputs& outputs) {
   for (const std::string* text : {&outputs.Textatumit, &outputs.Label平W厚計, &outputs.LabelSW厚計,
                                   &outputs.Label平SW厚計, &outputs.Textboltl1}) {
     if (text->empty()) return true;
   }
   // Without a cut anchor for the size the message stands in place of the lengths.
   if (!ShownMessage(outputs).empty()) return false;
-  return outputs.Labelminlh.empty() || outputs.Labelmaxlh.empty();
+  const bool maximumShown = inputs.kind != calc::kTappedHole || inputs.tapped.threadDepth;
+  return outputs.Labelminlh.empty() || (maximumShown && outputs.Labelmaxlh.empty());
 }
 
 std::string_view ShownMessage(const calc::KeisanOutputs& outputs) {

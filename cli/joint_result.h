@@ -22,9 +22,10 @@ JointResult ComputeJointResult(const calc::JointInputs& inputs);
 
 // The window shows a sum beyond the range of a double as an empty result. Every input has been
 // read as a finite number by then, so a result left empty that the window would show is such a
-// sum; the command line refuses the joint instead of printing blanks.
+// sum; the command line refuses the joint instead of printing blanks. A tapped hole without a
+// thread depth has no maximum by design.
 inline constexpr std::string_view kOutOfRange = "the total is out of range";
-bool OutOfRange(const calc::KeisanOutputs& outputs);
+bool OutOfRange(const calc::JointInputs& inputs, const calc::KeisanOutputs& outputs);
 
 // The message label's text while it is shown, otherwise empty.
 std::string_view ShownMessage(const calc::KeisanOutputs& outputs);

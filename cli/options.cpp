@@ -19,8 +19,20 @@ constexpr std::string_view kDescription =
 
 constexpr std::string_view kFooter =
     R"(Defaults are those the window sets: the kind's washer counts (hex nut and cap nut
-2 flat washers, cut anchor 1; always 1 spring washer) and the size's washer thicknesses.
-Thicknesses are mm and must read as numbers of 0 or more; counts are whole numbers of 0 or more.
+2 flat washers, cut anchor and tapped hole 1; always 1 spring washer) and the size's washer
+thicknesses. Thicknesses are mm and must read as numbers of 0 or more; counts are whole numbers
+of 0 or more.
+
+Tapped hole (--kind tapped, めねじ（タップ穴）): the bolt passes through the plates and the
+washers and is screwed into a tapped part, which is not one of the plates. The thread
+engagement (ねじ込み長さ, L3) is the nominal diameter times 1.0 for steel, 1.5 for cast-iron
+or 2.0 for aluminium, or --engagement; the minimum length is L1 plus the engagement. With
+--thread-depth (めねじ深さ, L2: the usable full thread; for a part tapped through, its
+thickness) the maximum length is L1 plus the depth; a depth shallower than the engagement
+gives the message めねじ深さがねじ込み長さより浅いです。 and no lengths. Without it there is no
+maximum, and the recommended length is the shortest stock length at or above the minimum.
+Engagement and depth are mm above 0. --material, --engagement and --thread-depth go with
+--kind tapped only.
 
 Output: the window's results under its Japanese captions, then the preferred stock lengths
 (ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
@@ -29,14 +41,17 @@ range: part-threaded or made to order. With --format json: one object with total
 flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
 message, recommended_length, stock_lengths ([{"length", "fully_threaded"}]) and
 shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
-result the window leaves empty is null. For a size without a cut anchor the message reads
+result the window leaves empty is null; a tapped hole adds material and engagement_factor
+(null for a given engagement). For a size without a cut anchor the message reads
 このサイズのカットアンカーはありません。 and the lengths are left out.
 
 Bolt list (--batch FILE, '-' for standard input): CSV with a header row naming the columns
-{columns} (any order); an empty cell takes the default above. Output on standard
-output, one row per input row in the same order: line, the nine inputs as given,
-total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length,
-max_length, message, recommended_length, stock_lengths (space-separated, '*' as above),
+{columns} (any order), and for tapped holes
+any of {tappedColumns}; an empty cell takes the default above. Output on standard
+output, one row per input row in the same order: line, the inputs as given (the nine, or all
+twelve when the header names one of the tapped hole's columns), total_thickness, flat_washer_total,
+spring_washer_total, washer_total, l1, l2, l3, min_length, max_length, message,
+recommended_length, stock_lengths (space-separated, '*' as above),
 shortest_stock_length_above_minimum, error. A row that cannot be used keeps its inputs, gets
 its error and empty results, and a line on standard error with its line number; the other
 rows are still computed. --format json writes a JSON array of the same rows.
@@ -60,30 +75,39 @@ struct OptionEntry {
   std::string_view help;
 };
 
-constexpr std::array<OptionEntry, 9> kOptions{{
+constexpr std::array<OptionEntry, 12> kOptions{{
     {"--size", Field::kSize, "SIZE", "bolt size: {sizes} (required for one joint)"},
     {"--kind", Field::kKind, "KIND",
-     "hex (六角ナット１種, default), cap (袋ナット３形) or anchor (カットアンカー)"},
+     "hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or tapped "
+     "(めねじ)"},
     {"--plate", Field::kPlate1, "MM", "thickness of a plate to clamp; up to three times"},
-    {"--flat-washers", Field::kFlatWashers, "N", "number of flat washers (default 2, anchor 1)"},
+    {"--flat-washers", Field::kFlatWashers, "N",
+     "number of flat washers (default 2, anchor and tapped 1)"},
     {"--flat-washer-thickness", Field::kFlatWasherThickness, "MM",
      "thickness of one flat washer (default: the size's)"},
     {"--spring-washers", Field::kSpringWashers, "N", "number of spring washers (default 1)"},
     {"--spring-washer-thickness", Field::kSpringWasherThickness, "MM",
      "thickness of one spring washer (default: the size's)"},
+    {"--material", Field::kMaterial, "MATERIAL",
+     "tapped part: steel (default), cast-iron or aluminium"},
+    {"--engagement", Field::kEngagement, "MM",
+     "thread engagement in the tapped part (default: diameter x the material's factor)"},
+    {"--thread-depth", Field::kThreadDepth, "MM",
+     "usable thread depth of the tapped hole; sets the maximum length"},
     {"--format", std::nullopt, "FORMAT", "text (default; CSV for --batch) or json"},
     {"--batch", std::nullopt, "FILE", "compute every joint of a CSV bolt list; '-' reads stdin"},
 }};
 
 constexpr std::size_t kHelpWidth = 95;
 
-// The bolt list's columns, broken after a comma where a line would grow past the help's width.
+// The bolt list's common columns, broken after a comma where a line would grow past the help's
+// width.
 std::string WrappedColumns() {
   std::string text;
   std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
+  for (std::size_t i = 0; i < kCommonFieldCount; ++i) {
     const std::string_view name = kColumnNames[i];
-    const bool last = i + 1 == kColumnNames.size();
+    const bool last = i + 1 == kCommonFieldCount;
     if (text.size() - lineStart + name.size() + (last ? 0 : 1) > kHelpWidth) {
       text += '\n';
       lineStart = text.size();
@@ -102,6 +126,7 @@ std::string WithTables(std::string_view text) {
       result.replace(at, mark.size(), value);
   };
   put("{columns}", WrappedColumns());
+  put("{tappedColumns}", Joined(std::span(kColumnNames).subspan(kCommonFieldCount), ",", ","));
   std::array<std::string_view, calc::kSizeTable.size()> sizes;
   for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = calc::kSizeTable[i].text;
   put("{sizes}", Joined(sizes, " ", " "));

@@ -60,8 +60,9 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
                   std::string(OptionName(reading.error->field)) + ": " + reading.error->reason);
   }
   const JointResult result = ComputeJointResult(reading.inputs);
-  if (OutOfRange(result.outputs)) return Refuse(err, kOutOfRange);
-  out << (options.format == Format::kJson ? JointJson(result) : JointText(reading.inputs, result));
+  if (OutOfRange(reading.inputs, result.outputs)) return Refuse(err, kOutOfRange);
+  out << (options.format == Format::kJson ? JointJson(reading.inputs, result)
+                                          : JointText(reading.inputs, result));
   return Written(out, err, 0);
 }
 

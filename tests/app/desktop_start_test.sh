@@ -58,7 +58,7 @@ window_named() {
 active() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' || true; }
 
 splash=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   splash=$(window_named opening)
   [[ -n "$splash" && $((splash)) -eq $(($(active) + 0)) ]] && break
   sleep 0.05

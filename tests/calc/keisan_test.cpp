@@ -7,7 +7,7 @@
 #include "calc/conversions.h"
 #include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
-#include "tests/calc/expect_outputs.h"
+#include "tests/calc/joint_case_support.h"
 #include "tests/shared/worked_joints.h"
 
 namespace {

@@ -328,6 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--size", "M12", "--plate", "1.7e308", "--spring-washers", "1",
                      "--spring-washer-thickness", "1e308"},
                     {"boltlen-calc: the total is out of range\n"}},
+        // A tapped hole with a thread depth shows a maximum, so a blank one is an overflow.
+        RefusalCase{"TappedMaximumOutOfRange",
+                    {"--size", "M12", "--kind", "tapped", "--plate", "1e308", "--engagement", "1",
+                     "--thread-depth", "1e308"},
+                    {"boltlen-calc: the total is out of range\n"}},
         RefusalCase{"OutOfRangeInJsonToo",
                     {"--size", "M12", "--plate", "1e308", "--plate", "1e308", "--format", "json"},
                     {"boltlen-calc: the total is out of range\n"}},

@@ -41,7 +41,7 @@ const QColor kTransparent(0, 0, 0, 0);
 
 // The drawings share a white outer edge, a black frame one pixel in and a lavender
 // background; `inside` is a background point clear of the artwork.
-Probes framed(QSize size, QPoint inside) {
+Probes Framed(QSize size, QPoint inside) {
   const int right = size.width() - 1;
   const int bottom = size.height() - 1;
   return {
@@ -53,7 +53,7 @@ Probes framed(QSize size, QPoint inside) {
   };
 }
 
-QString describe(const QColor& c) {
+QString Describe(const QColor& c) {
   return QStringLiteral("rgba(%1, %2, %3, %4)")
       .arg(c.red())
       .arg(c.green())
@@ -81,27 +81,27 @@ void AssetsTest::picture_data() {
   const QSize nut(165, 243);
   QTest::newRow("hex nut drawing")
       << QStringLiteral(":/pictures/hex_nut.svg") << nut
-      << framed(nut, {150, 20}) + Probes{{{100, 40}, kMaroon},    // plate
+      << Framed(nut, {150, 20}) + Probes{{{100, 40}, kMaroon},    // plate
                                          {{60, 80}, kTeal},       // nut
                                          {{36, 100}, kGrey},      // long bolt end
                                          {{29, 95}, kLavender}};  // no dome
   QTest::newRow("cap nut drawing")
       << QStringLiteral(":/pictures/cap_nut.svg") << nut
-      << framed(nut, {150, 20}) + Probes{{{100, 40}, kMaroon},    // plate
+      << Framed(nut, {150, 20}) + Probes{{{100, 40}, kMaroon},    // plate
                                          {{60, 80}, kTeal},       // nut
                                          {{36, 100}, kLavender},  // short bolt end
                                          {{29, 95}, kTeal}};      // dome
   const QSize anchor(188, 243);
   QTest::newRow("cut anchor drawing")
       << QStringLiteral(":/pictures/cut_anchor.svg") << anchor
-      << framed(anchor, {20, 200}) + Probes{{{20, 66}, kMaroon},       // plate
+      << Framed(anchor, {20, 200}) + Probes{{{20, 66}, kMaroon},       // plate
                                             {{45, 170}, kTeal},        // sleeve
                                             {{65, 110}, kGrey},        // bolt
                                             {{65, 156}, kPaleGreen}};  // cavity
   const QSize thickness(126, 102);
   QTest::newRow("thickness figure")
       << QStringLiteral(":/pictures/thickness.svg") << thickness
-      << framed(thickness, {110, 30}) + Probes{{{47, 80}, kMaroon},    // plate 1
+      << Framed(thickness, {110, 30}) + Probes{{{47, 80}, kMaroon},    // plate 1
                                                {{62, 20}, kMaroon},    // plate 2, raised
                                                {{62, 80}, kLavender},  // under plate 2
                                                {{78, 80}, kMaroon}};   // plate 3
@@ -154,7 +154,7 @@ void AssetsTest::picture() {
     QVERIFY2(same, qPrintable(QStringLiteral("at (%1, %2): %3, expected %4")
                                   .arg(probe.at.x())
                                   .arg(probe.at.y())
-                                  .arg(describe(got), describe(want))));
+                                  .arg(Describe(got), Describe(want))));
   }
 }
 

@@ -11,7 +11,10 @@
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
-using testing_support::Find;
+using testing_support::Button;
+using testing_support::DigitKey;
+using testing_support::Field;
+using testing_support::Label;
 using Jotai = ui::Keypad::Jotai;
 
 Q_DECLARE_METATYPE(Jotai)
@@ -23,23 +26,23 @@ namespace {
 void Press(Form入力1& window, const QString& key) {
   QWidget* target = nullptr;
   if (key == u"."_s) {
-    target = window.Decimal;
+    target = Button(window, u"Decimal");
   } else if (key == u"BS"_s) {
-    target = window.Bs;
+    target = Button(window, u"Bs");
   } else if (key == u"C"_s) {
-    target = window.Cancel;
+    target = Button(window, u"Cancel");
   } else if (key == u"IN"_s) {
-    target = window.Command入力;
+    target = Button(window, u"Command入力");
   } else if (key.startsWith(u'T')) {
-    target = Find<toolkit::TextField>(window, u"Textatu"_s + key.mid(1));
+    target = Field(window, u"Textatu"_s + key.mid(1));
   } else {
-    target = window.Number[key.toInt()];
+    target = DigitKey(window, key.toInt());
   }
   QTest::mouseClick(target, Qt::LeftButton);
 }
 
 QString ReadoutText(const Form入力1& window) {
-  return window.Readout->caption();
+  return Label(window, u"Readout")->caption();
 }
 
 }  // namespace
@@ -136,7 +139,7 @@ void KeypadTest::displayAfterEveryKey() {
   QCOMPARE(m_window->JOTAI(), jotai);
   QCOMPARE(m_window->SHOSU(), shosu);
   // The keys alone never write a field.
-  QCOMPARE(m_window->Textatu1->text(), QString());
+  QCOMPARE(Field(*m_window, u"Textatu1")->text(), QString());
 }
 
 void KeypadTest::transfers_data() {
@@ -179,11 +182,11 @@ void KeypadTest::transfers() {
 
   for (const QString& key : keys.split(u' ')) Press(*m_window, key);
 
-  const toolkit::TextField* thickness[] = {m_window->Textatu1, m_window->Textatu2,
-                                           m_window->Textatu3};
+  const toolkit::TextField* thickness[] = {
+      Field(*m_window, u"Textatu1"), Field(*m_window, u"Textatu2"), Field(*m_window, u"Textatu3")};
   for (int i = 0; i < 3; ++i) QCOMPARE(thickness[i]->text(), fields[i]);
   // The transfer recalculated: the plate total shows the new thickness.
-  QCOMPARE(m_window->Textatumit->text(), total);
+  QCOMPARE(Field(*m_window, u"Textatumit")->text(), total);
   QCOMPARE(ReadoutText(*m_window), display);
   QCOMPARE(m_window->JOTAI(), jotai);
   QCOMPARE(m_window->ATUNO, target);
@@ -215,9 +218,9 @@ void KeypadTest::displayBeyondTheRangeOfADouble() {
 
   // The transfer writes every digit; the value is beyond any double, so the totals show nothing.
   m_window->Command入力_Click();
-  QCOMPARE(m_window->Textatu1->text(), u'1' + QString(399, u'0') + u'.');
-  QCOMPARE(m_window->Textatumit->text(), QString());
-  QCOMPARE(m_window->Textboltl1->text(), QString());
+  QCOMPARE(Field(*m_window, u"Textatu1")->text(), u'1' + QString(399, u'0') + u'.');
+  QCOMPARE(Field(*m_window, u"Textatumit")->text(), QString());
+  QCOMPARE(Field(*m_window, u"Textboltl1")->text(), QString());
   QCOMPARE(ReadoutText(*m_window), u"0."_s);
 }
 

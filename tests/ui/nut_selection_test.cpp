@@ -12,8 +12,13 @@
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::Field;
 using testing_support::Find;
+using testing_support::Label;
+using testing_support::List;
 using testing_support::PickEntry;
+using testing_support::Picture;
+using testing_support::Shape;
 using testing_support::TypeInto;
 
 namespace {
@@ -21,29 +26,33 @@ namespace {
 // What a user can see of the selection and its results.
 QStringList Snapshot(const Form入力1& w) {
   QStringList shown;
-  for (const toolkit::Label* label : {w.LabelNut1, w.LabelHukuro, w.LabelCut}) {
+  for (const toolkit::Label* label :
+       {Label(w, u"LabelNut1"), Label(w, u"LabelHukuro"), Label(w, u"LabelCut")}) {
     shown << QString::number(label->backColour().value, 16);
   }
   for (const toolkit::Label* label :
-       {w.Labeltype, w.Labelsaishou, w.Labelsaidai, w.Labelboltl3, w.Labelminlh, w.Labelmaxlh,
-        w.Label平W厚計, w.Label平SW厚計, w.Labelinfo}) {
+       {Label(w, u"Labeltype"), Label(w, u"Labelsaishou"), Label(w, u"Labelsaidai"),
+        Label(w, u"Labelboltl3"), Label(w, u"Labelminlh"), Label(w, u"Labelmaxlh"),
+        Label(w, u"Label平W厚計"), Label(w, u"Label平SW厚計"), Label(w, u"Labelinfo")}) {
     shown << label->caption();
   }
   for (const toolkit::TextField* field :
-       {w.Textwkazu, w.Textskazu, w.Textboltl1, w.Textboltl2, w.Textboltl3}) {
+       {Field(w, u"Textwkazu"), Field(w, u"Textskazu"), Field(w, u"Textboltl1"),
+        Field(w, u"Textboltl2"), Field(w, u"Textboltl3")}) {
     shown << field->text();
   }
-  shown << QString::number(w.Shapenatto->leftTwips()) << QString::number(w.Shapenatto->widthTwips())
-        << QString::number(w.Shapenatto->x()) << (w.Labelinfo->isVisible() ? u"info"_s : u"-"_s)
+  const toolkit::RectangleShape* frame = Shape(w, u"Shapenatto");
+  shown << QString::number(frame->leftTwips()) << QString::number(frame->widthTwips())
+        << QString::number(frame->x()) << (Label(w, u"Labelinfo")->isVisible() ? u"info"_s : u"-"_s)
         << QString::number(*w.state.NATTO) << QString::number(*w.state.HW);
   return shown;
 }
 
 // The M12 joint of plates 10 and 12, entered as a user does.
 void EnterM12Joint(Form入力1& w) {
-  QVERIFY(PickEntry(*w.Combom, u"M12"_s));
-  TypeInto(*w.Textatu1, u"10"_s);
-  TypeInto(*w.Textatu2, u"12"_s);
+  QVERIFY(PickEntry(*List(w, u"Combom"), u"M12"_s));
+  TypeInto(*Field(w, u"Textatu1"), u"10"_s);
+  TypeInto(*Field(w, u"Textatu2"), u"12"_s);
 }
 
 }  // namespace
@@ -110,22 +119,26 @@ void NutSelectionTest::selection() {
     QTest::mouseClick(Find(w, control), Qt::LeftButton);
 
     QCOMPARE(*w.state.NATTO, kind);
-    const toolkit::Label* labels[] = {w.LabelNut1, w.LabelHukuro, w.LabelCut};
+    const toolkit::Label* labels[] = {Label(w, u"LabelNut1"), Label(w, u"LabelHukuro"),
+                                      Label(w, u"LabelCut")};
     for (int i = 0; i < 3; ++i) {
       QCOMPARE(labels[i]->backColour(),
                (i == pinkLabel ? colours::kLightPink : colours::kPaleYellow));
     }
-    QCOMPARE(w.Shapenatto->leftTwips(), frameLeft);
-    QCOMPARE(w.Shapenatto->widthTwips(), frameWidth);
-    QCOMPARE(w.Shapenatto->heightTwips(), 3615);
-    QCOMPARE((QStringList{w.Labeltype->caption(), w.Labelsaishou->caption(),
-                          w.Labelsaidai->caption(), w.Labelboltl3->caption()}),
-             captions);
-    QCOMPARE((QStringList{w.Textwkazu->text(), w.Textboltl1->text(), w.Textboltl3->text(),
-                          w.Labelminlh->caption(), w.Labelmaxlh->caption(), w.Textboltl2->text()}),
+    const toolkit::RectangleShape* frame = Shape(w, u"Shapenatto");
+    QCOMPARE(frame->leftTwips(), frameLeft);
+    QCOMPARE(frame->widthTwips(), frameWidth);
+    QCOMPARE(frame->heightTwips(), 3615);
+    QCOMPARE(
+        (QStringList{Label(w, u"Labeltype")->caption(), Label(w, u"Labelsaishou")->caption(),
+                     Label(w, u"Labelsaidai")->caption(), Label(w, u"Labelboltl3")->caption()}),
+        captions);
+    QCOMPARE((QStringList{Field(w, u"Textwkazu")->text(), Field(w, u"Textboltl1")->text(),
+                          Field(w, u"Textboltl3")->text(), Label(w, u"Labelminlh")->caption(),
+                          Label(w, u"Labelmaxlh")->caption(), Field(w, u"Textboltl2")->text()}),
              results);
-    QCOMPARE(w.Textskazu->text(), u"1"_s);
-    QVERIFY(!w.Labelinfo->isVisible());
+    QCOMPARE(Field(w, u"Textskazu")->text(), u"1"_s);
+    QVERIFY(!Label(w, u"Labelinfo")->isVisible());
   }
 }
 
@@ -145,7 +158,7 @@ void NutSelectionTest::captionEqualsDrawing() {
   for (Form入力1* w : {&byCaption, &byDrawing}) {
     w->Show();
     EnterM12Joint(*w);
-    TypeInto(*w->Textwkazu, u"4"_s);
+    TypeInto(*Field(*w, u"Textwkazu"), u"4"_s);
   }
   QTest::mouseClick(Find(byCaption, caption), Qt::LeftButton);
   // The drawing is clicked in its middle, where the frame may lie over it.
@@ -157,46 +170,46 @@ void NutSelectionTest::presetsDiscardTypedCounts() {
   Form入力1 w;
   w.Show();
   EnterM12Joint(w);
-  TypeInto(*w.Textwkazu, u"5"_s);
-  TypeInto(*w.Textskazu, u"3"_s);
-  QCOMPARE(w.Textboltl1->text(), u"43.5"_s);  // 22 + 5 × 2.5 + 3 × 3
+  TypeInto(*Field(w, u"Textwkazu"), u"5"_s);
+  TypeInto(*Field(w, u"Textskazu"), u"3"_s);
+  QCOMPARE(Field(w, u"Textboltl1")->text(), u"43.5"_s);  // 22 + 5 × 2.5 + 3 × 3
 
   // Choosing the kind that is already chosen still resets both counts and recalculates.
-  QTest::mouseClick(w.Imageナット, Qt::LeftButton);
-  QCOMPARE(w.Textwkazu->text(), u"2"_s);
-  QCOMPARE(w.Textskazu->text(), u"1"_s);
-  QCOMPARE(w.Textboltl1->text(), u"30"_s);
+  QTest::mouseClick(Picture(w, u"Imageナット"), Qt::LeftButton);
+  QCOMPARE(Field(w, u"Textwkazu")->text(), u"2"_s);
+  QCOMPARE(Field(w, u"Textskazu")->text(), u"1"_s);
+  QCOMPARE(Field(w, u"Textboltl1")->text(), u"30"_s);
 
   // Between the two nuts the counts stay at their presets; the anchor takes one flat washer.
-  QTest::mouseClick(w.Image袋ナット, Qt::LeftButton);
-  QCOMPARE(w.Textwkazu->text(), u"2"_s);
-  QTest::mouseClick(w.Imagecutanchor, Qt::LeftButton);
-  QCOMPARE(w.Textwkazu->text(), u"1"_s);
-  QCOMPARE(w.Textskazu->text(), u"1"_s);
+  QTest::mouseClick(Picture(w, u"Image袋ナット"), Qt::LeftButton);
+  QCOMPARE(Field(w, u"Textwkazu")->text(), u"2"_s);
+  QTest::mouseClick(Picture(w, u"Imagecutanchor"), Qt::LeftButton);
+  QCOMPARE(Field(w, u"Textwkazu")->text(), u"1"_s);
+  QCOMPARE(Field(w, u"Textskazu")->text(), u"1"_s);
 }
 
 void NutSelectionTest::noAnchorForTheSize() {
   Form入力1 w;
   w.Show();
-  QVERIFY(PickEntry(*w.Combom, u"M5"_s));
-  TypeInto(*w.Textatu1, u"10"_s);
-  QTest::mouseClick(w.LabelCut, Qt::LeftButton);
+  QVERIFY(PickEntry(*List(w, u"Combom"), u"M5"_s));
+  TypeInto(*Field(w, u"Textatu1"), u"10"_s);
+  QTest::mouseClick(Label(w, u"LabelCut"), Qt::LeftButton);
 
   // The selection completes all the same; the calculation says there is no anchor.
-  QVERIFY(w.Labelinfo->isVisible());
-  QCOMPARE(w.Labelinfo->caption(), u"このサイズのカットアンカーはありません。"_s);
-  QCOMPARE(w.Shapenatto->widthTwips(), 2820);
-  QCOMPARE(w.Labelminlh->caption(), QString());
-  QCOMPARE(w.Textboltl3->text(), QString());
-  QCOMPARE(w.Textboltl1->text(), u"12.3"_s);  // 10 + 1 + 1.3
+  QVERIFY(Label(w, u"Labelinfo")->isVisible());
+  QCOMPARE(Label(w, u"Labelinfo")->caption(), u"このサイズのカットアンカーはありません。"_s);
+  QCOMPARE(Shape(w, u"Shapenatto")->widthTwips(), 2820);
+  QCOMPARE(Label(w, u"Labelminlh")->caption(), QString());
+  QCOMPARE(Field(w, u"Textboltl3")->text(), QString());
+  QCOMPARE(Field(w, u"Textboltl1")->text(), u"12.3"_s);  // 10 + 1 + 1.3
 
   // A larger size, or another kind, hides it again.
-  QVERIFY(PickEntry(*w.Combom, u"M6"_s));
-  QVERIFY(!w.Labelinfo->isVisible());
-  QVERIFY(PickEntry(*w.Combom, u"M4"_s));
-  QVERIFY(w.Labelinfo->isVisible());
-  QTest::mouseClick(w.Imageナット, Qt::LeftButton);
-  QVERIFY(!w.Labelinfo->isVisible());
+  QVERIFY(PickEntry(*List(w, u"Combom"), u"M6"_s));
+  QVERIFY(!Label(w, u"Labelinfo")->isVisible());
+  QVERIFY(PickEntry(*List(w, u"Combom"), u"M4"_s));
+  QVERIFY(Label(w, u"Labelinfo")->isVisible());
+  QTest::mouseClick(Picture(w, u"Imageナット"), Qt::LeftButton);
+  QVERIFY(!Label(w, u"Labelinfo")->isVisible());
 }
 
 BOLTLEN_WIDGET_TEST_MAIN(NutSelectionTest)

@@ -22,6 +22,7 @@
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::Button;
 
 namespace {
 
@@ -162,7 +163,7 @@ class PrintingTest : public QObject {
  private:
   // A main window, shown and loaded, whose print dialog follows m_script.
   void makeWindow();
-  void clickPrint() { QTest::mouseClick(m_window->CmdPrin, Qt::LeftButton); }
+  void clickPrint() { QTest::mouseClick(Button(*m_window, u"CmdPrin"), Qt::LeftButton); }
 
   std::unique_ptr<Form入力1> m_window;
   Script m_script;
@@ -420,7 +421,7 @@ void PrintingTest::closing() {
   Form入力1& main = windows->main;
   QTimer::singleShot(0, &main, [&main, byButton] {
     if (byButton) {
-      QTest::mouseClick(main.Commandend, Qt::LeftButton);
+      QTest::mouseClick(Button(main, u"Commandend"), Qt::LeftButton);
     } else {
       main.windowHandle()->close();
     }

@@ -14,6 +14,8 @@
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::Label;
+using testing_support::List;
 
 namespace {
 
@@ -105,7 +107,7 @@ void SplashWindowTest::startUpOrder() {
   QVERIFY2(Centred(splash), "splash not centred");
   QVERIFY2(Centred(main), "main window not centred");
   QCOMPARE(main.state.NATTO, std::optional<std::int16_t>(1));
-  QCOMPARE(main.Labeltype->caption(), u"六角ナット１種の場合"_s);
+  QCOMPARE(Label(main, u"Labeltype")->caption(), u"六角ナット１種の場合"_s);
 }
 
 // Points in the splash's client area, from its layout: the picture covers (8, 8) to (806, 551);
@@ -144,7 +146,7 @@ void SplashWindowTest::clicks() {
   QVERIFY(main.isVisible());
   QTRY_COMPARE(QApplication::activeWindow(), dismisses ? static_cast<QWidget*>(&main) : &splash);
   // Showing the main window again did not load it again.
-  QCOMPARE(main.Combom->count(), 9);
+  QCOMPARE(List(main, u"Combom")->count(), 9);
 }
 
 void SplashWindowTest::doubleClickOnPicture() {
@@ -156,7 +158,7 @@ void SplashWindowTest::doubleClickOnPicture() {
   QTest::mouseDClick(splash.windowHandle(), Qt::LeftButton, {}, picture);
   QVERIFY(!splash.isVisible());
   QVERIFY(m_windows->main.isVisible());
-  QCOMPARE(m_windows->main.Combom->count(), 9);
+  QCOMPARE(List(m_windows->main, u"Combom")->count(), 9);
 
   // Should a double-click reach the picture, it asks for the About box and changes nothing else.
   const int aboutsBefore = m_abouts;

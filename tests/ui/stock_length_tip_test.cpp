@@ -9,7 +9,10 @@
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::Field;
 using testing_support::Find;
+using testing_support::Label;
+using testing_support::List;
 using testing_support::PickEntry;
 using testing_support::TypeInto;
 
@@ -45,11 +48,11 @@ void StockLengthTipTest::tip() {
 
   Form入力1 w;
   w.Show();
-  if (!size.isEmpty()) QVERIFY(PickEntry(*w.Combom, size));
-  TypeInto(*w.Textatu1, plate);
+  if (!size.isEmpty()) QVERIFY(PickEntry(*List(w, u"Combom"), size));
+  TypeInto(*Field(w, u"Textatu1"), plate);
   QTest::mouseClick(Find(w, drawing), Qt::LeftButton);
-  QCOMPARE(w.Labelminlh->toolTip(), expected);
-  QCOMPARE(w.Labelmaxlh->toolTip(), expected);
+  QCOMPARE(Label(w, u"Labelminlh")->toolTip(), expected);
+  QCOMPARE(Label(w, u"Labelmaxlh")->toolTip(), expected);
 }
 
 BOLTLEN_WIDGET_TEST_MAIN(StockLengthTipTest)

@@ -6,11 +6,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
 #include "ui/toolkit/colour_value.h"
 #include "ui/toolkit/drop_down_list.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/rectangle_shape.h"
+#include "ui/toolkit/text_field.h"
 
 namespace toolkit {
 
@@ -32,6 +37,31 @@ T* Find(const QWidget& window, const QString& name) {
   T* control = window.findChild<T*>(name);
   if (!control) qFatal("no control %s", qUtf8Printable(name));
   return control;
+}
+
+// The same, typed by the kind of control, for the names the tests use most:
+// Field(w, u"Textatu1")->text(), QTest::mouseClick(Button(w, u"Bs"), Qt::LeftButton).
+inline toolkit::TextField* Field(const QWidget& window, QStringView name) {
+  return Find<toolkit::TextField>(window, name.toString());
+}
+inline toolkit::Label* Label(const QWidget& window, QStringView name) {
+  return Find<toolkit::Label>(window, name.toString());
+}
+inline QPushButton* Button(const QWidget& window, QStringView name) {
+  return Find<QPushButton>(window, name.toString());
+}
+inline toolkit::Picture* Picture(const QWidget& window, QStringView name) {
+  return Find<toolkit::Picture>(window, name.toString());
+}
+inline toolkit::RectangleShape* Shape(const QWidget& window, QStringView name) {
+  return Find<toolkit::RectangleShape>(window, name.toString());
+}
+inline toolkit::DropDownList* List(const QWidget& window, QStringView name) {
+  return Find<toolkit::DropDownList>(window, name.toString());
+}
+// The keypad's key for one digit, "Number(5)".
+inline QPushButton* DigitKey(const QWidget& window, int digit) {
+  return Button(window, QStringLiteral("Number(%1)").arg(digit));
 }
 
 // Opens the list and clicks the entry.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
 #include <random>
 
 #include "calc/conversions.h"
@@ -26,7 +27,14 @@
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::Button;
+using testing_support::DigitKey;
+using testing_support::Field;
+using testing_support::Label;
+using testing_support::List;
 using testing_support::PickEntry;
+using testing_support::Picture;
+using testing_support::Shape;
 using toolkit::Utf8;
 
 namespace {
@@ -52,9 +60,59 @@ void TypeText(QLineEdit& field, const QString& text) {
   QCoreApplication::sendEvent(&field, &commit);
 }
 
+// The controls the session touches and the rules read, found by name once: every event is
+// followed by a check of all of them.
+struct Controls {
+  explicit Controls(const Form入力1& window)
+      : Textatu1(Field(window, u"Textatu1")),
+        Textatu2(Field(window, u"Textatu2")),
+        Textatu3(Field(window, u"Textatu3")),
+        Textwkazu(Field(window, u"Textwkazu")),
+        Text平W厚(Field(window, u"Text平W厚")),
+        Textskazu(Field(window, u"Textskazu")),
+        TextSW厚(Field(window, u"TextSW厚")),
+        Textcb(Field(window, u"Textcb")),
+        Textピッチ(Field(window, u"Textピッチ")),
+        Textatumit(Field(window, u"Textatumit")),
+        Textboltl1(Field(window, u"Textboltl1")),
+        Textboltl2(Field(window, u"Textboltl2")),
+        Textboltl3(Field(window, u"Textboltl3")),
+        Label平W厚計(Label(window, u"Label平W厚計")),
+        LabelSW厚計(Label(window, u"LabelSW厚計")),
+        Label平SW厚計(Label(window, u"Label平SW厚計")),
+        Labelminlh(Label(window, u"Labelminlh")),
+        Labelmaxlh(Label(window, u"Labelmaxlh")),
+        Labelinfo(Label(window, u"Labelinfo")),
+        Readout(Label(window, u"Readout")),
+        LabelNut1(Label(window, u"LabelNut1")),
+        LabelHukuro(Label(window, u"LabelHukuro")),
+        LabelCut(Label(window, u"LabelCut")),
+        Imageナット(Picture(window, u"Imageナット")),
+        Image袋ナット(Picture(window, u"Image袋ナット")),
+        Imagecutanchor(Picture(window, u"Imagecutanchor")),
+        Shapenatto(Shape(window, u"Shapenatto")),
+        Combom(List(window, u"Combom")),
+        Decimal(Button(window, u"Decimal")),
+        Bs(Button(window, u"Bs")),
+        Cancel(Button(window, u"Cancel")),
+        Command入力(Button(window, u"Command入力")) {
+    for (int digit = 0; digit < 10; ++digit) Number[digit] = DigitKey(window, digit);
+  }
+
+  toolkit::TextField *Textatu1, *Textatu2, *Textatu3, *Textwkazu, *Text平W厚, *Textskazu, *TextSW厚,
+      *Textcb, *Textピッチ, *Textatumit, *Textboltl1, *Textboltl2, *Textboltl3;
+  toolkit::Label *Label平W厚計, *LabelSW厚計, *Label平SW厚計, *Labelminlh, *Labelmaxlh, *Labelinfo,
+      *Readout, *LabelNut1, *LabelHukuro, *LabelCut;
+  toolkit::Picture *Imageナット, *Image袋ナット, *Imagecutanchor;
+  toolkit::RectangleShape* Shapenatto;
+  toolkit::DropDownList* Combom;
+  QPushButton *Decimal, *Bs, *Cancel, *Command入力;
+  std::array<QPushButton*, 10> Number{};
+};
+
 class Session {
  public:
-  Session(Form入力1& window, std::uint32_t seed) : w(window), random(seed) {}
+  Session(const Controls& controls, std::uint32_t seed) : w(controls), random(seed) {}
 
   // Performs one random user event and returns what it was.
   QString Step() {
@@ -123,7 +181,7 @@ class Session {
     return what;
   }
 
-  Form入力1& w;
+  const Controls& w;
   std::mt19937 random;
 };
 
@@ -135,13 +193,13 @@ QString Mismatch(const char* what, const QString& shown, const std::string& expe
 }
 
 // Every rule the window keeps; the first broken one, or empty text.
-QString BrokenRule(const Form入力1& w) {
+QString BrokenRule(const Form入力1& window, const Controls& w) {
   // The results are what the core computes from the fields as they stand.
   const std::string atu1 = Utf8(w.Textatu1->text()), atu2 = Utf8(w.Textatu2->text()),
                     atu3 = Utf8(w.Textatu3->text()), wkazu = Utf8(w.Textwkazu->text()),
                     flat = Utf8(w.Text平W厚->text()), skazu = Utf8(w.Textskazu->text()),
                     spring = Utf8(w.TextSW厚->text()), index = Utf8(w.Textcb->text());
-  calc::CalculationState state = w.state;
+  calc::CalculationState state = window.state;
   const calc::KeisanOutputs out =
       calc::KEISAN({atu1, atu2, atu3, wkazu, flat, skazu, spring, index}, state);
   const QString mismatches[] = {
@@ -155,12 +213,12 @@ QString BrokenRule(const Form入力1& w) {
       // Before the list reports anything, L2 and L3 keep their empty start text.
       Mismatch("Textboltl2", w.Textboltl2->text(), out.Textboltl2.value_or("")),
       Mismatch("Textboltl3", w.Textboltl3->text(), out.Textboltl3.value_or("")),
-      Mismatch("Textピッチ", w.Textピッチ->text(), calc::NumberText(w.state.NPICH)),
+      Mismatch("Textピッチ", w.Textピッチ->text(), calc::NumberText(window.state.NPICH)),
   };
   for (const QString& mismatch : mismatches) {
     if (!mismatch.isEmpty()) return mismatch;
   }
-  if (!(state == w.state)) return u"the state differs from the last calculation's"_s;
+  if (!(state == window.state)) return u"the state differs from the last calculation's"_s;
   if (w.Labelinfo->isVisible() != out.LabelinfoVisible) return u"Labelinfo visibility"_s;
 
   // Exactly one kind is chosen, pink and framed.
@@ -177,22 +235,22 @@ QString BrokenRule(const Form入力1& w) {
     }
   }
   if (pink < 0) return u"no caption label is pink"_s;
-  if (w.state.NATTO != pink + 1) return u"the pink caption is not the chosen kind"_s;
+  if (window.state.NATTO != pink + 1) return u"the pink caption is not the chosen kind"_s;
   if (w.Shapenatto->geometry().left() != drawings[pink]->x() ||
       w.Shapenatto->width() != drawings[pink]->width()) {
     return u"the frame is not on the chosen drawing"_s;
   }
 
   // The message shows exactly when the anchor is chosen for a size without one.
-  const bool noAnchor =
-      w.state.NATTO == calc::kCutAnchor && w.state.CNATU == -1.0 && !w.Textcb->text().isEmpty();
+  const bool noAnchor = window.state.NATTO == calc::kCutAnchor && window.state.CNATU == -1.0 &&
+                        !w.Textcb->text().isEmpty();
   if (w.Labelinfo->isVisible() != noAnchor) return u"Labelinfo shown wrongly"_s;
 
   // The display keeps its form: digits, one point, digits; "0." while no entry is in progress.
   static const QRegularExpression form(u"^[0-9]+\\.[0-9]*$"_s);
   const QString display = w.Readout->caption();
   if (!form.match(display).hasMatch()) return u"the display reads '%1'"_s.arg(display.left(40));
-  if (w.JOTAI() != ui::Keypad::Jotai::NUMS && display != u"0."_s) {
+  if (window.JOTAI() != ui::Keypad::Jotai::NUMS && display != u"0."_s) {
     return u"the display holds '%1' with no entry in progress"_s.arg(display.left(40));
   }
   return {};
@@ -215,16 +273,18 @@ void WindowModelTest::randomUserEvents() {
                          ? qEnvironmentVariableIntValue("BOLTLEN_MODEL_EVENTS")
                          : 20000;
 
-  Form入力1 w;
-  w.Show();
-  QVERIFY2(BrokenRule(w).isEmpty(), qPrintable(u"at start: "_s + BrokenRule(w)));
+  Form入力1 window;
+  window.Show();
+  const Controls controls(window);
+  QVERIFY2(BrokenRule(window, controls).isEmpty(),
+           qPrintable(u"at start: "_s + BrokenRule(window, controls)));
 
-  Session session(w, seed);
+  Session session(controls, seed);
   QStringList recent;
   for (int n = 1; n <= events; ++n) {
     recent << session.Step();
     if (recent.size() > 8) recent.removeFirst();
-    const QString broken = BrokenRule(w);
+    const QString broken = BrokenRule(window, controls);
     QVERIFY2(
         broken.isEmpty(),
         qPrintable(u"seed %1 (replay with BOLTLEN_MODEL_SEED=%1), event %2: %3\nlast events: %4"_s

@@ -5,55 +5,56 @@
 namespace ui {
 
 void Keypad::Reset() {
-  SHOSU_ = false;
-  JOTAI_ = Jotai::NONE;
-  display_ = "0.";
+  m_SHOSU = false;
+  m_JOTAI = Jotai::NONE;
+  m_display = "0.";
 }
 
 void Keypad::Digit(int digit) {
   const char d = static_cast<char>('0' + std::clamp(digit, 0, 9));
-  if (JOTAI_ != Jotai::NUMS) {
-    display_ = std::string{d, '.'};
-    SHOSU_ = false;
-  } else if (SHOSU_) {
-    display_ += d;
+  if (m_JOTAI != Jotai::NUMS) {
+    m_display = std::string{d, '.'};
+    m_SHOSU = false;
+  } else if (m_SHOSU) {
+    m_display += d;
   } else {
     // Before the point key the point is the last character: the digit goes in front of it.
-    display_.insert(display_.size() - 1, 1, d);
+    m_display.insert(m_display.size() - 1, 1, d);
   }
-  JOTAI_ = Jotai::NUMS;
+  m_JOTAI = Jotai::NUMS;
 }
 
 void Keypad::Point() {
   // The display always holds its point, so the key never adds a second one.
-  if (JOTAI_ != Jotai::NUMS) display_ = "0.";
-  SHOSU_ = true;
-  JOTAI_ = Jotai::NUMS;
+  if (m_JOTAI != Jotai::NUMS) m_display = "0.";
+  m_SHOSU = true;
+  m_JOTAI = Jotai::NUMS;
 }
 
 void Keypad::Backspace() {
-  if (display_.size() > 2) {
+  if (m_display.size() > 2) {
     // Dropping two characters removes the last digit of a whole number, or the fraction.
-    display_ = WholeNumberForm(display_.substr(0, display_.size() - 2));
+    m_display = WholeNumberForm(m_display.substr(0, m_display.size() - 2));
   } else {
-    display_ = "0.";
-    JOTAI_ = Jotai::CE;
+    m_display = "0.";
+    m_JOTAI = Jotai::CE;
   }
 }
 
 void Keypad::Clear() {
-  display_ = "0.";
-  JOTAI_ = Jotai::CE;
+  m_display = "0.";
+  m_JOTAI = Jotai::CE;
 }
 
 std::string Keypad::Take() {
-  std::string taken = display_;
+  std::string taken = m_display;
   Clear();
   return taken;
 }
 
 bool Keypad::HoldsValueAboveZero() const {
-  return std::any_of(display_.begin(), display_.end(), [](char c) { return c >= '1' && c <= '9'; });
+  return std::any_of(m_display.begin(), m_display.end(),
+                     [](char c) { return c >= '1' && c <= '9'; });
 }
 
 std::string WholeNumberForm(const std::string& digits) {

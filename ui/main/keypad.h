@@ -12,9 +12,9 @@ class Keypad {
   // NONE: nothing keyed since start; NUMS: an entry in progress; CE: cleared or taken.
   enum class Jotai { NONE, CE, NUMS };
 
-  const std::string& display() const { return display_; }
-  Jotai JOTAI() const { return JOTAI_; }
-  bool SHOSU() const { return SHOSU_; }
+  const std::string& display() const { return m_display; }
+  Jotai JOTAI() const { return m_JOTAI; }
+  bool SHOSU() const { return m_SHOSU; }
 
   void Reset();  // the start-up state
   void Digit(int digit);
@@ -27,9 +27,9 @@ class Keypad {
   bool HoldsValueAboveZero() const;
 
  private:
-  std::string display_ = "0.";
-  Jotai JOTAI_ = Jotai::NONE;
-  bool SHOSU_ = false;  // decimal-point mode: digits go after the point
+  std::string m_display = "0.";
+  Jotai m_JOTAI = Jotai::NONE;
+  bool m_SHOSU = false;  // decimal-point mode: digits go after the point
 };
 
 // A display text rounded to its whole-number form: halves away from zero, no leading zeros,

@@ -8,7 +8,7 @@
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/text_field.h"
 
-void Form入力1::connectKeypad() {
+void Form入力1::ConnectKeypad() {
   for (int index = 0; index < static_cast<int>(Number.size()); ++index) {
     connect(Number[index], &QPushButton::clicked, this, [this, index] { Number_Click(index); });
   }
@@ -19,32 +19,32 @@ void Form入力1::connectKeypad() {
 }
 
 void Form入力1::Number_Click(int Index) {
-  keypad.Digit(Index);
+  m_keypad.Digit(Index);
   ShowReadout();
 }
 
 void Form入力1::Decimal_Click() {
-  keypad.Point();
+  m_keypad.Point();
   ShowReadout();
 }
 
 void Form入力1::Bs_Click() {
-  keypad.Backspace();
+  m_keypad.Backspace();
   ShowReadout();
 }
 
 void Form入力1::Cancel_Click() {
-  keypad.Clear();
+  m_keypad.Clear();
   ShowReadout();
 }
 
 // The transfer happens in every state: an untouched display sends "0.".
 void Form入力1::Command入力_Click() {
-  const std::string value = keypad.Take();
+  const std::string value = m_keypad.Take();
   ThicknessField(ATUNO)->setText(toolkit::FromUtf8(value));  // recalculates, nested
   ShowReadout();
 }
 
 void Form入力1::ShowReadout() {
-  Readout->setCaption(toolkit::FromUtf8(keypad.display()));
+  Readout->setCaption(toolkit::FromUtf8(m_keypad.display()));
 }

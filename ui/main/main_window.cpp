@@ -16,14 +16,14 @@ Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
   // The layout is fixed: resizing shows more background or cuts controls off.
   resize(toolkit::TwipsToPixels(10905), toolkit::TwipsToPixels(9450));
 
-  buildLayout();
-  bindControls();
-  connectSizeList();
-  connectRecalculation();
-  connectThicknessFields();
-  connectKeypad();
-  connectNutSelection();
-  connectPrintingAndClosing();
+  BuildLayout();
+  BindControls();
+  ConnectSizeList();
+  ConnectRecalculation();
+  ConnectThicknessFields();
+  ConnectKeypad();
+  ConnectNutSelection();
+  ConnectPrintingAndClosing();
 
   Commandend->setFocus();
 }
@@ -38,7 +38,7 @@ void Form入力1::Form_Load() {
   }
   // The hex nut is the kind the window starts with; its selection runs the first calculation.
   Imageナット_Click();
-  keypad.Reset();
+  m_keypad.Reset();
   ShowReadout();
   ATUNO = 0;
 }

@@ -4,7 +4,11 @@
 //
 // No Q_OBJECT here: moc cannot read the window's Japanese class name. The window needs no
 // signals or slots of its own; its handlers are plain member functions connected by pointer.
-// Find controls by objectName (their names in the layout tables), or use the typed members.
+//
+// Each concern has one block in each section below, in the same order: the calculation, the size
+// list, recalculation, the thickness fields, the keypad, nut selection, printing and closing.
+// Each concern's handlers and wiring live in the file its block names. The controls are private
+// and carry their layout names as objectName; tests and other code find them by that name.
 
 #include <array>
 #include <functional>
@@ -32,23 +36,26 @@ class TextField;
 
 class Form入力1 : public toolkit::Window {
  public:
+  // Builds the controls from the layout tables and wires every concern (main_window.cpp).
   explicit Form入力1(QWidget* parent = nullptr);
   ~Form入力1() override;
 
-  // The fourteen numbers the calculation keeps, by their own names (state.NATTO, state.HATU …).
-  calc::CalculationState state;
+  // The handlers are public: each does what one event on the window does, and a test fires it
+  // the way the event would.
 
-  // Public operations.
-  void MLIST();   // fills the size list
-  void SUNPOU();  // loads the size row named by Textcb and shows the pitch
-  void KEISAN();  // recomputes every result from the fields and the state
+  // The calculation: the fourteen numbers it keeps, by their own names (state.NATTO,
+  // state.HATU …), and the operations on them.
+  calc::CalculationState state;
+  void MLIST();   // fills the size list (size_list.cpp)
+  void SUNPOU();  // loads the size row named by Textcb and shows the pitch (size_list.cpp)
+  void KEISAN();  // recomputes every result from the fields and the state (recalculation.cpp)
 
   // Size list (size_list.cpp).
   void Combom_Click();
   void Combom_Change();
   void Textcb_Change();
 
-  // Every input change recalculates (recalculation.cpp).
+  // Recalculation: every input change recalculates (recalculation.cpp).
   void Textatu1_Change();
   void Textatu2_Change();
   void Textatu3_Change();
@@ -62,18 +69,18 @@ class Form入力1 : public toolkit::Window {
   void Textatu2_Click();
   void Textatu3_Click();
 
-  // On-screen keypad (keypad_handlers.cpp).
+  // Keypad (keypad_handlers.cpp).
   void Number_Click(int Index);
   void Decimal_Click();
   void Bs_Click();
   void Cancel_Click();
   void Command入力_Click();
   // The keypad's entry state, its decimal-point mode and its target: 0, 1, 2 for Textatu1..3.
-  ui::Keypad::Jotai JOTAI() const { return keypad.JOTAI(); }
-  bool SHOSU() const { return keypad.SHOSU(); }
+  ui::Keypad::Jotai JOTAI() const { return m_keypad.JOTAI(); }
+  bool SHOSU() const { return m_keypad.SHOSU(); }
   std::int16_t ATUNO = 0;
 
-  // Nut type selection (nut_selection.cpp).
+  // Nut selection (nut_selection.cpp).
   void Imageナット_Click();
   void Image袋ナット_Click();
   void Imagecutanchor_Click();
@@ -81,76 +88,7 @@ class Form入力1 : public toolkit::Window {
   void LabelHukuro_Click();
   void LabelCut_Click();
 
-  // The controls the handlers use, named as in the layout.
-  toolkit::TextField* Textatu1 = nullptr;
-  toolkit::TextField* Textatu2 = nullptr;
-  toolkit::TextField* Textatu3 = nullptr;
-  toolkit::TextField* Textatumit = nullptr;
-  toolkit::TextField* Textwkazu = nullptr;
-  toolkit::TextField* Textskazu = nullptr;
-  toolkit::TextField* Text平W厚 = nullptr;
-  toolkit::TextField* TextSW厚 = nullptr;
-  toolkit::TextField* Textピッチ = nullptr;
-  toolkit::TextField* Textboltl1 = nullptr;
-  toolkit::TextField* Textboltl2 = nullptr;
-  toolkit::TextField* Textboltl3 = nullptr;
-  toolkit::TextField* Textcb = nullptr;
-  toolkit::DropDownList* Combom = nullptr;
-
-  toolkit::Label* Label平W厚計 = nullptr;
-  toolkit::Label* LabelSW厚計 = nullptr;
-  toolkit::Label* Label平SW厚計 = nullptr;
-  toolkit::Label* Labelminlh = nullptr;
-  toolkit::Label* Labelmaxlh = nullptr;
-  toolkit::Label* Labelinfo = nullptr;
-  toolkit::Label* Labeltype = nullptr;
-  toolkit::Label* Labelsaishou = nullptr;
-  toolkit::Label* Labelsaidai = nullptr;
-  toolkit::Label* Labelboltl3 = nullptr;
-  toolkit::Label* LabelNut1 = nullptr;
-  toolkit::Label* LabelHukuro = nullptr;
-  toolkit::Label* LabelCut = nullptr;
-  toolkit::Label* Readout = nullptr;
-
-  toolkit::Picture* Imageナット = nullptr;
-  toolkit::Picture* Image袋ナット = nullptr;
-  toolkit::Picture* Imagecutanchor = nullptr;
-  toolkit::RectangleShape* Shapenatto = nullptr;
-
-  std::array<QPushButton*, 10> Number{};  // Number[i] is the key "i"
-  QPushButton* Decimal = nullptr;
-  QPushButton* Bs = nullptr;
-  QPushButton* Cancel = nullptr;
-  QPushButton* Command入力 = nullptr;
-  QPushButton* CmdPrin = nullptr;
-  QPushButton* Commandend = nullptr;
-
- protected:
-  void Form_Load() override;
-
- private:
-  // main_window_layout.cpp: creates the controls from the layout tables, stacks them and sets
-  // the focus order.
-  void buildLayout();
-  void bindControls();
-  // Each concern wires its own handlers in its own file.
-  void connectSizeList();
-  void connectRecalculation();
-  void connectThicknessFields();
-  void connectKeypad();
-  void connectNutSelection();
-
-  void SelectNutKind(const ui::NutKind& kind, const toolkit::Picture& drawing);
-  void ThicknessFieldClick(std::int16_t index);
-  toolkit::TextField* ThicknessField(std::int16_t index) const;
-  void ShowReadout();
-
-  ui::Keypad keypad;
-  // The size row last loaded into the state; it stays in force after the list's text is edited.
-  std::optional<std::size_t> loadedSizeRow;
-
   // Printing and closing (printing_and_closing.cpp).
- public:
   void CmdPrin_Click();
   void Commandend_Click();
   // Makes the print dialog at the first click; tests put a fake here.
@@ -159,10 +97,78 @@ class Form入力1 : public toolkit::Window {
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
 
  protected:
-  void Form_Unload(bool& cancel) override;
+  void Form_Load() override;                // main_window.cpp
+  void Form_Unload(bool& cancel) override;  // printing_and_closing.cpp
 
  private:
-  void connectPrintingAndClosing();
+  // Creates the controls from the layout tables, stacks them, sets the focus order, and keeps
+  // the ones the handlers use in the members below, each named as its control
+  // (main_window_layout.cpp).
+  void BuildLayout();
+  void BindControls();
 
-  std::unique_ptr<ui::PrintDialog> printDialog;
+  // Size list.
+  void ConnectSizeList();
+  toolkit::DropDownList* Combom = nullptr;
+  toolkit::TextField* Textcb = nullptr;  // hidden: carries the picked index as text
+  toolkit::TextField* Textピッチ = nullptr;
+  // The size row last loaded into the state; it stays in force after the list's text is edited.
+  std::optional<std::size_t> m_loadedSizeRow;
+
+  // Recalculation: the washer inputs and every result.
+  void ConnectRecalculation();
+  toolkit::TextField* Textwkazu = nullptr;
+  toolkit::TextField* Text平W厚 = nullptr;
+  toolkit::TextField* Textskazu = nullptr;
+  toolkit::TextField* TextSW厚 = nullptr;
+  toolkit::TextField* Textatumit = nullptr;
+  toolkit::Label* Label平W厚計 = nullptr;
+  toolkit::Label* LabelSW厚計 = nullptr;
+  toolkit::Label* Label平SW厚計 = nullptr;
+  toolkit::TextField* Textboltl1 = nullptr;
+  toolkit::TextField* Textboltl2 = nullptr;
+  toolkit::TextField* Textboltl3 = nullptr;
+  toolkit::Label* Labelminlh = nullptr;
+  toolkit::Label* Labelmaxlh = nullptr;
+  toolkit::Label* Labelinfo = nullptr;
+
+  // Thickness fields, which recalculation reads too.
+  void ConnectThicknessFields();
+  void ThicknessFieldClick(std::int16_t index);
+  toolkit::TextField* ThicknessField(std::int16_t index) const;
+  toolkit::TextField* Textatu1 = nullptr;
+  toolkit::TextField* Textatu2 = nullptr;
+  toolkit::TextField* Textatu3 = nullptr;
+
+  // Keypad.
+  void ConnectKeypad();
+  void ShowReadout();
+  ui::Keypad m_keypad;
+  toolkit::Label* Readout = nullptr;
+  std::array<QPushButton*, 10> Number{};  // Number[i] is the key "i"
+  QPushButton* Decimal = nullptr;
+  QPushButton* Bs = nullptr;
+  QPushButton* Cancel = nullptr;
+  QPushButton* Command入力 = nullptr;
+
+  // Nut selection: the drawings, their captions, the frame and the kind's explanations.
+  void ConnectNutSelection();
+  void SelectNutKind(const ui::NutKind& kind, const toolkit::Picture& drawing);
+  toolkit::Picture* Imageナット = nullptr;
+  toolkit::Picture* Image袋ナット = nullptr;
+  toolkit::Picture* Imagecutanchor = nullptr;
+  toolkit::Label* LabelNut1 = nullptr;
+  toolkit::Label* LabelHukuro = nullptr;
+  toolkit::Label* LabelCut = nullptr;
+  toolkit::RectangleShape* Shapenatto = nullptr;
+  toolkit::Label* Labeltype = nullptr;
+  toolkit::Label* Labelsaishou = nullptr;
+  toolkit::Label* Labelsaidai = nullptr;
+  toolkit::Label* Labelboltl3 = nullptr;
+
+  // Printing and closing.
+  void ConnectPrintingAndClosing();
+  QPushButton* CmdPrin = nullptr;
+  QPushButton* Commandend = nullptr;
+  std::unique_ptr<ui::PrintDialog> m_printDialog;
 };

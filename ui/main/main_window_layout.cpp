@@ -1,12 +1,12 @@
 #include <QPushButton>
 #include <QString>
-#include <iterator>
 #include <span>
 #include <string_view>
 
 #include "main_window.h"
 #include "ui/main/colours.h"
 #include "ui/toolkit/control_table.h"
+#include "ui/toolkit/controls_by_name.h"
 #include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/line_shape.h"
@@ -17,6 +17,7 @@
 
 using namespace colours;
 using toolkit::Align;
+using toolkit::Control;
 using toolkit::ControlRow;
 using toolkit::Gothic;
 using toolkit::GothicBold;
@@ -221,19 +222,6 @@ constexpr AccessibleName kAccessibleNames[] = {
     {"ImageAtumi", "締める厚さ 1 2 3 の図"},
 };
 
-QWidget* Control(const QWidget* window, std::string_view name) {
-  QWidget* control =
-      window->findChild<QWidget*>(toolkit::FromUtf8(name), Qt::FindDirectChildrenOnly);
-  if (!control) qFatal("the main window has no control %.*s", int(name.size()), name.data());
-  return control;
-}
-
-template <typename T>
-void Bind(const QWidget* window, T*& member, std::string_view name) {
-  member = qobject_cast<T*>(Control(window, name));
-  if (!member) qFatal("control %.*s has another kind", int(name.size()), name.data());
-}
-
 bool IsInput(const QWidget* control) {
   return qobject_cast<const toolkit::TextField*>(control) ||
          qobject_cast<const QPushButton*>(control) ||
@@ -242,7 +230,7 @@ bool IsInput(const QWidget* control) {
 
 }  // namespace
 
-void Form入力1::buildLayout() {
+void Form入力1::BuildLayout() {
   for (const auto& table :
        {std::span<const ControlRow>(kTitleBand), std::span<const ControlRow>(kNutKindSelection),
         std::span<const ControlRow>(kThicknessInputs), std::span<const ControlRow>(kKeypad),
@@ -253,68 +241,72 @@ void Form入力1::buildLayout() {
   }
   for (const LineRow& row : kLines) toolkit::CreateLine(this, row);
 
-  for (auto it = std::rbegin(kFrontToBack); it != std::rend(kFrontToBack); ++it) {
-    Control(this, *it)->raise();
-  }
+  toolkit::StackFrontToBack(*this, kFrontToBack);
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (IsInput(control)) control->raise();
   }
 
   for (std::size_t i = 1; i < std::size(kTabOrder); ++i) {
-    setTabOrder(Control(this, kTabOrder[i - 1]), Control(this, kTabOrder[i]));
+    setTabOrder(Control(*this, kTabOrder[i - 1]), Control(*this, kTabOrder[i]));
   }
   // The hidden field only carries the size index; it never takes the focus.
-  Control(this, "Textcb")->setFocusPolicy(Qt::NoFocus);
+  Control(*this, "Textcb")->setFocusPolicy(Qt::NoFocus);
 
   for (const AccessibleName& entry : kAccessibleNames) {
-    Control(this, entry.name)->setAccessibleName(toolkit::FromUtf8(entry.accessible));
+    Control(*this, entry.name)->setAccessibleName(toolkit::FromUtf8(entry.accessible));
   }
 }
 
-#define BIND(member) Bind(this, member, #member)
+// Each member carries its control's name, so the two cannot drift apart.
+#define BIND(member) toolkit::Bind(member, *this, #member)
 
-void Form入力1::bindControls() {
-  BIND(Textatu1);
-  BIND(Textatu2);
-  BIND(Textatu3);
-  BIND(Textatumit);
-  BIND(Textwkazu);
-  BIND(Textskazu);
-  BIND(Text平W厚);
-  BIND(TextSW厚);
-  BIND(Textピッチ);
-  BIND(Textboltl1);
-  BIND(Textboltl2);
-  BIND(Textboltl3);
-  BIND(Textcb);
+void Form入力1::BindControls() {
   BIND(Combom);
+  BIND(Textcb);
+  BIND(Textピッチ);
+
+  BIND(Textwkazu);
+  BIND(Text平W厚);
+  BIND(Textskazu);
+  BIND(TextSW厚);
+  BIND(Textatumit);
   BIND(Label平W厚計);
   BIND(LabelSW厚計);
   BIND(Label平SW厚計);
+  BIND(Textboltl1);
+  BIND(Textboltl2);
+  BIND(Textboltl3);
   BIND(Labelminlh);
   BIND(Labelmaxlh);
   BIND(Labelinfo);
-  BIND(Labeltype);
-  BIND(Labelsaishou);
-  BIND(Labelsaidai);
-  BIND(Labelboltl3);
-  BIND(LabelNut1);
-  BIND(LabelHukuro);
-  BIND(LabelCut);
+
+  BIND(Textatu1);
+  BIND(Textatu2);
+  BIND(Textatu3);
+
   BIND(Readout);
-  BIND(Imageナット);
-  BIND(Image袋ナット);
-  BIND(Imagecutanchor);
-  BIND(Shapenatto);
+  for (int i = 0; i < int(Number.size()); ++i) {
+    toolkit::Bind(Number[i], *this, toolkit::Utf8(QStringLiteral("Number(%1)").arg(i)));
+  }
   BIND(Decimal);
   BIND(Bs);
   BIND(Cancel);
   BIND(Command入力);
+
+  BIND(Imageナット);
+  BIND(Image袋ナット);
+  BIND(Imagecutanchor);
+  BIND(LabelNut1);
+  BIND(LabelHukuro);
+  BIND(LabelCut);
+  BIND(Shapenatto);
+  BIND(Labeltype);
+  BIND(Labelsaishou);
+  BIND(Labelsaidai);
+  BIND(Labelboltl3);
+
   BIND(CmdPrin);
   BIND(Commandend);
-  for (int i = 0; i < int(Number.size()); ++i) {
-    Bind(this, Number[i], toolkit::Utf8(QStringLiteral("Number(%1)").arg(i)));
-  }
 }
 
 #undef BIND

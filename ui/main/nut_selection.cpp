@@ -37,7 +37,7 @@ constexpr NutKind kCutAnchor{calc::kCutAnchor, 2, 2820};
 
 }  // namespace
 
-void Form入力1::connectNutSelection() {
+void Form入力1::ConnectNutSelection() {
   connect(Imageナット, &toolkit::Picture::clicked, this, &Form入力1::Imageナット_Click);
   connect(Image袋ナット, &toolkit::Picture::clicked, this, &Form入力1::Image袋ナット_Click);
   connect(Imagecutanchor, &toolkit::Picture::clicked, this, &Form入力1::Imagecutanchor_Click);

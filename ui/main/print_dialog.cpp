@@ -13,35 +13,35 @@ namespace {
 class SystemPrintDialog final : public PrintDialog {
  public:
   explicit SystemPrintDialog(QWidget* parent)
-      : parent_(parent), printer_(QPrinter::HighResolution), copiesOnPrinter_(printer_) {}
+      : m_parent(parent), m_printer(QPrinter::HighResolution), m_copiesOnPrinter(m_printer) {}
 
-  void SetCancelError(bool on) override { cancelError_ = on; }
+  void SetCancelError(bool on) override { m_cancelError = on; }
 
   bool ShowPrinter() override {
     // The dialog opens with the copies chosen last time, as with the printer and the file.
-    if (copies_ > 0) printer_.setCopyCount(copies_);
-    QPrintDialog dialog(&printer_, parent_);
+    if (m_copies > 0) m_printer.setCopyCount(m_copies);
+    QPrintDialog dialog(&m_printer, m_parent);
     // The window image is one page: there is no range to choose.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    copies_ = printer_.copyCount();
+    m_copies = m_printer.copyCount();
     // The copies are printed one by one, so the printer must not multiply them again.
-    printer_.setCopyCount(1);
-    return accepted || !cancelError_;
+    m_printer.setCopyCount(1);
+    return accepted || !m_cancelError;
   }
 
-  int Copies() const override { return copies_; }
+  int Copies() const override { return m_copies; }
 
   bool PrintWindow(QWidget& window, int copy, int copies) override {
-    return copiesOnPrinter_.Print(window, copy, copies);
+    return m_copiesOnPrinter.Print(window, copy, copies);
   }
 
  private:
-  QWidget* parent_;
-  QPrinter printer_;
-  WindowCopies copiesOnPrinter_;
-  bool cancelError_ = false;
-  int copies_ = 0;
+  QWidget* m_parent;
+  QPrinter m_printer;
+  WindowCopies m_copiesOnPrinter;
+  bool m_cancelError = false;
+  int m_copies = 0;
 };
 
 bool PrintsToFile(const QPrinter& printer) {

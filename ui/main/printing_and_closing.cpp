@@ -17,7 +17,7 @@ void EndProgram() {
 
 }  // namespace
 
-void Form入力1::connectPrintingAndClosing() {
+void Form入力1::ConnectPrintingAndClosing() {
   makePrintDialog = ui::MakeSystemPrintDialog;
   showPrintFailure = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, QStringLiteral("印刷"), message);
@@ -29,8 +29,8 @@ void Form入力1::connectPrintingAndClosing() {
 void Form入力1::CmdPrin_Click() {
   // One dialog for the window's life, as a component of the window: it remembers the printer,
   // the file and the options. The handler itself keeps nothing from an earlier print.
-  if (!printDialog) printDialog = makePrintDialog(this);
-  ui::PrintDialog* const dialog = printDialog.get();
+  if (!m_printDialog) m_printDialog = makePrintDialog(this);
+  ui::PrintDialog* const dialog = m_printDialog.get();
   dialog->SetCancelError(true);
   // A cancel ends printing silently, with nothing printed.
   if (!dialog->ShowPrinter()) return;

@@ -27,7 +27,7 @@ QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_
 
 }  // namespace
 
-void Form入力1::connectRecalculation() {
+void Form入力1::ConnectRecalculation() {
   const auto onChange = [this](toolkit::TextField* field, void (Form入力1::*handler)()) {
     connect(field, &QLineEdit::textChanged, this, handler, Qt::DirectConnection);
   };
@@ -87,7 +87,7 @@ void Form入力1::KEISAN() {
   if (out.LabelinfoCaption) Labelinfo->setCaption(FromUtf8(*out.LabelinfoCaption));
   Labelinfo->setVisible(out.LabelinfoVisible);
 
-  const QString tip = StockLengthsTip(out, loadedSizeRow);
+  const QString tip = StockLengthsTip(out, m_loadedSizeRow);
   Labelminlh->setToolTip(tip);
   Labelmaxlh->setToolTip(tip);
 }

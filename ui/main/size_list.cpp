@@ -12,7 +12,7 @@
 using toolkit::FromUtf8;
 using toolkit::Utf8;
 
-void Form入力1::connectSizeList() {
+void Form入力1::ConnectSizeList() {
   connect(Combom, &toolkit::DropDownList::picked, this, &Form入力1::Combom_Click);
   connect(Combom, &toolkit::DropDownList::edited, this, &Form入力1::Combom_Change);
   // Direct: the load must run inside the setText of Combom_Click.
@@ -42,6 +42,6 @@ void Form入力1::Textcb_Change() {
 
 void Form入力1::SUNPOU() {
   // A text that names no row keeps the row in force, as it keeps the state's size members.
-  if (const auto row = calc::SUNPOU(Utf8(Textcb->text()), state)) loadedSizeRow = row;
+  if (const auto row = calc::SUNPOU(Utf8(Textcb->text()), state)) m_loadedSizeRow = row;
   Textピッチ->setText(FromUtf8(calc::NumberText(state.NPICH)));
 }

@@ -6,7 +6,7 @@
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/text_field.h"
 
-void Form入力1::connectThicknessFields() {
+void Form入力1::ConnectThicknessFields() {
   connect(Textatu1, &toolkit::TextField::clicked, this, &Form入力1::Textatu1_Click);
   connect(Textatu2, &toolkit::TextField::clicked, this, &Form入力1::Textatu2_Click);
   connect(Textatu3, &toolkit::TextField::clicked, this, &Form入力1::Textatu3_Click);
@@ -39,8 +39,8 @@ void Form入力1::ThicknessFieldClick(std::int16_t index) {
     ThicknessField(i)->setBackColour(i == index ? colours::kLightYellow : colours::kButtonFace);
   }
   // A display of zero ("0.", "00.", "0.0") is an entry still in progress: it stays.
-  if (keypad.HoldsValueAboveZero()) {
-    const std::string value = keypad.Take();
+  if (m_keypad.HoldsValueAboveZero()) {
+    const std::string value = m_keypad.Take();
     ThicknessField(index)->setText(toolkit::FromUtf8(value));  // recalculates, nested
     ShowReadout();
   }

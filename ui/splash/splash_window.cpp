@@ -5,6 +5,7 @@
 
 #include "ui/splash/about_box.h"
 #include "ui/toolkit/control_table.h"
+#include "ui/toolkit/controls_by_name.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/units.h"
@@ -39,13 +40,11 @@ Form_opening::Form_opening(toolkit::Window& mainWindow, QWidget* parent)
   // The splash has nothing that takes the keyboard focus.
   setFocusPolicy(Qt::NoFocus);
 
-  for (const ControlRow& row : kSplashControls) {
-    QWidget* control = toolkit::CreateControl(this, row);
-    control->lower();  // each later row lies under the earlier ones
-  }
-  Label2 = findChild<toolkit::Label*>(QStringLiteral("Label2"));
-  Label1 = findChild<toolkit::Label*>(QStringLiteral("Label1"));
-  Image1 = findChild<toolkit::Picture*>(QStringLiteral("Image1"));
+  for (const ControlRow& row : kSplashControls) toolkit::CreateControl(this, row);
+  toolkit::StackFrontToBack(*this, kSplashControls);
+  toolkit::Bind(Label2, *this, "Label2");
+  toolkit::Bind(Label1, *this, "Label1");
+  toolkit::Bind(Image1, *this, "Image1");
 
   // Both captions are transparent to the eye but answer clicks over their whole box.
   for (toolkit::Label* caption : {Label2, Label1}) {

@@ -9,10 +9,10 @@ namespace toolkit {
 
 class ClickTracker {
  public:
-  void press(const QMouseEvent& event) { m_pressed = event.button() == Qt::LeftButton; }
+  void Press(const QMouseEvent& event) { m_pressed = event.button() == Qt::LeftButton; }
 
   // True when this release completes a click.
-  bool release(const QMouseEvent& event, const QRect& box) {
+  bool Release(const QMouseEvent& event, const QRect& box) {
     const bool click =
         m_pressed && event.button() == Qt::LeftButton && box.contains(event.position().toPoint());
     m_pressed = false;

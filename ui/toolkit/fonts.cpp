@@ -1,10 +1,29 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <map>
+#include <tuple>
+
 #include "units.h"
 
 using namespace Qt::StringLiterals;
 
 namespace toolkit {
+namespace {
+
+// Every glyph the windows show is in the IPA proportional faces. When the face is installed it
+// is the font's only family: each further family would be one more font matched, and each size
+// would look up the fallback fonts of every script again.
+QStringList InstalledFamilies(QStringView face) {
+  QStringList families = FamiliesForFace(face);
+  // Asked once for all families: asking for one name resolves it as an alias, which costs as
+  // much as a font.
+  static const QStringList installed = QFontDatabase::families();
+  if (installed.contains(families.first())) families.resize(1);
+  return families;
+}
+
+}  // namespace
 
 QStringList FamiliesForFace(QStringView face) {
   if (face == QStringView(kGothicFace)) {
@@ -20,11 +39,19 @@ QStringList FamiliesForFace(QStringView face) {
 }
 
 QFont MakeFont(QStringView face, double points, bool bold) {
+  // Made once for each face, size and weight and shared: a copy of a font finds its glyphs
+  // where the first one left them.
+  using Key = std::tuple<QString, int, bool>;
+  static std::map<Key, QFont> made;
+  const Key key{face.toString(), PointsToPixelSize(points), bold};
+  if (const auto found = made.find(key); found != made.end()) return found->second;
+
   QFont font;
-  font.setFamilies(FamiliesForFace(face));
+  font.setFamilies(InstalledFamilies(face));
   font.setStyleHint(face == QStringView(kMinchoFace) ? QFont::Serif : QFont::SansSerif);
-  font.setPixelSize(PointsToPixelSize(points));
+  font.setPixelSize(std::get<1>(key));
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  made.emplace(key, font);
   return font;
 }
 

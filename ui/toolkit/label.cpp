@@ -91,13 +91,13 @@ void Label::paintEvent(QPaintEvent* event) {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-  m_click.press(*event);
+  m_click.Press(*event);
   QFrame::mousePressEvent(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   QFrame::mouseReleaseEvent(event);
-  if (m_click.release(*event, rect())) emit clicked();
+  if (m_click.Release(*event, rect())) emit clicked();
 }
 
 }  // namespace toolkit

@@ -37,13 +37,13 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
-  m_click.press(*event);
+  m_click.Press(*event);
   QWidget::mousePressEvent(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
-  if (m_click.release(*event, rect())) emit clicked();
+  if (m_click.Release(*event, rect())) emit clicked();
 }
 
 }  // namespace toolkit

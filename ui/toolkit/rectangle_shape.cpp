@@ -23,20 +23,20 @@ void RectangleShape::setBoxTwips(int left, int top, int width, int height) {
   m_top = top;
   m_width = width;
   m_height = height;
-  applyBox();
+  ApplyBox();
 }
 
 void RectangleShape::setLeftTwips(int left) {
   m_left = left;
-  applyBox();
+  ApplyBox();
 }
 
 void RectangleShape::setWidthTwips(int width) {
   m_width = width;
-  applyBox();
+  ApplyBox();
 }
 
-void RectangleShape::applyBox() {
+void RectangleShape::ApplyBox() {
   setGeometry(TwipsRect(m_left, m_top, m_width, m_height));
 }
 

@@ -33,7 +33,7 @@ class RectangleShape : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void applyBox();
+  void ApplyBox();
 
   int m_borderWidth = 1;
   std::optional<ColourValue> m_borderColour;

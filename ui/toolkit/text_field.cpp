@@ -20,13 +20,13 @@ void TextField::setBackColour(ColourValue colour) {
 }
 
 void TextField::mousePressEvent(QMouseEvent* event) {
-  m_click.press(*event);
+  m_click.Press(*event);
   QLineEdit::mousePressEvent(event);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
-  if (m_click.release(*event, rect())) emit clicked();
+  if (m_click.Release(*event, rect())) emit clicked();
 }
 
 }  // namespace toolkit

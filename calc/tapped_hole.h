@@ -1,0 +1,52 @@
+#pragma once
+
+// A bolt screwed into a tapped hole: the grip length as for every kind, then the thread
+// engagement sets the minimum length and the depth of the tapped thread, when known, the maximum.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculation_state.h"
+#include "keisan.h"
+
+namespace calc {
+
+// The engagement a coarse thread needs in the tapped part, as a multiple of the nominal diameter:
+// common design practice.
+struct TappedMaterial {
+  std::string_view name;     // on the command line and in bolt lists
+  std::string_view caption;  // in the explanation of the minimum length
+  double engagementFactor;
+  std::string_view factorText;  // as the explanation writes it: "1.0"
+};
+
+inline constexpr std::array<TappedMaterial, 3> kTappedMaterials{{
+    {"steel", "鋼", 1.0, "1.0"},
+    {"cast-iron", "鋳鉄", 1.5, "1.5"},
+    {"aluminium", "アルミニウム合金", 2.0, "2.0"},
+}};
+
+// nullptr for a name not in the table.
+const TappedMaterial* TappedMaterialNamed(std::string_view name);
+
+inline constexpr std::string_view kTooShallowMessage = "めねじ深さがねじ込み長さより浅いです。";
+
+struct TappedHole {
+  const TappedMaterial* material = &kTappedMaterials[0];
+  // Texts of numbers above 0, in mm. No engagement: factor x d; no depth: no maximum length.
+  std::optional<std::string_view> engagement;
+  std::optional<std::string_view> threadDepth;
+};
+
+// Fills L3 (the engagement), L2 (the thread depth), the minimum and the maximum length of a
+// calculation that ran with the size loaded and NATTO kTappedHole. A depth shallower than the
+// engagement shows the message instead of any length.
+void AddTappedHole(const TappedHole& hole, const CalculationState& state, KeisanOutputs& out);
+
+// "最小長さ：ねじ込み長さ＝呼び径×1.0（鋼）で計算", and the maximum's explanation.
+std::string TappedMinimumRule(const TappedHole& hole);
+std::string_view TappedMaximumRule(const TappedHole& hole);
+
+}  // namespace calc

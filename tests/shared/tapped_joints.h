@@ -1,0 +1,191 @@
+#pragma once
+
+// Bolts screwed into a tapped hole, worked out by hand, shared by the tests of the joint and the
+// command line. Grip length as for every kind; engagement E = factor x d (steel 1.0, cast iron
+// 1.5, aluminium alloy 2.0) unless given; minimum L1 + E; maximum L1 + thread depth when given.
+
+#include <array>
+
+#include "tests/shared/worked_joints.h"
+
+namespace worked_joints {
+
+inline constexpr std::string_view kTooShallowMessage = "めねじ深さがねじ込み長さより浅いです。";
+
+struct TappedJoint {
+  const char* name;
+  const char* size;
+  std::array<const char*, 3> plates;
+  Washers washers;
+  const char* material;     // nullptr: the default, steel
+  const char* engagement;   // nullptr: factor x d
+  const char* threadDepth;  // nullptr: no maximum
+  Results expected;
+  bool tooShallow;
+  const char* factor;       // the engagement factor used; "" for a given engagement
+  const char* recommended;  // the stock length to order; "" for none
+
+  friend void PrintTo(const TappedJoint& joint, std::ostream* os) { *os << joint.name; }
+};
+
+// M12: one flat washer 2.5 and one spring washer 3 by default, so plate 10 gives L1 15.5.
+inline constexpr std::array<TappedJoint, 14> kTappedJoints{{
+    {"M12SteelNoDepth",
+     "M12",
+     {"10", "", ""},
+     {},
+     nullptr,
+     nullptr,
+     nullptr,
+     {"10", "2.5", "3", "5.5", "15.5", "", "12", "27.5", ""},
+     false,
+     "1",
+     "30"},
+    {"M12SteelDepth20",
+     "M12",
+     {"10", "", ""},
+     {},
+     "steel",
+     nullptr,
+     "20",
+     {"10", "2.5", "3", "5.5", "15.5", "20", "12", "27.5", "35.5"},
+     false,
+     "1",
+     "30"},
+    {"M12CastIronNoDepth",
+     "M12",
+     {"10", "", ""},
+     {},
+     "cast-iron",
+     nullptr,
+     nullptr,
+     {"10", "2.5", "3", "5.5", "15.5", "", "18", "33.5", ""},
+     false,
+     "1.5",
+     "35"},
+    {"M12CastIronDepth24",
+     "M12",
+     {"10", "", ""},
+     {},
+     "cast-iron",
+     nullptr,
+     "24",
+     {"10", "2.5", "3", "5.5", "15.5", "24", "18", "33.5", "39.5"},
+     false,
+     "1.5",
+     "35"},
+    {"M12AluminiumNoDepth",
+     "M12",
+     {"10", "", ""},
+     {},
+     "aluminium",
+     nullptr,
+     nullptr,
+     {"10", "2.5", "3", "5.5", "15.5", "", "24", "39.5", ""},
+     false,
+     "2",
+     "40"},
+    {"M12AluminiumDepth30",
+     "M12",
+     {"10", "", ""},
+     {},
+     "aluminium",
+     nullptr,
+     "30",
+     {"10", "2.5", "3", "5.5", "15.5", "30", "24", "39.5", "45.5"},
+     false,
+     "2",
+     "40"},
+    // A given engagement replaces factor x d, whatever the material.
+    {"M12GivenEngagement15",
+     "M12",
+     {"10", "", ""},
+     {},
+     "aluminium",
+     "15",
+     nullptr,
+     {"10", "2.5", "3", "5.5", "15.5", "", "15", "30.5", ""},
+     false,
+     "",
+     "35"},
+    {"M12DepthShallowerThanEngagement",
+     "M12",
+     {"10", "", ""},
+     {},
+     nullptr,
+     nullptr,
+     "10",
+     {"10", "2.5", "3", "5.5", "15.5", "", "", "", ""},
+     true,
+     "1",
+     ""},
+    {"GivenEngagementDeeperThanTheHole",
+     "M12",
+     {"10", "", ""},
+     {},
+     nullptr,
+     "20",
+     "15",
+     {"10", "2.5", "3", "5.5", "15.5", "", "", "", ""},
+     true,
+     "",
+     ""},
+    // A depth equal to the engagement is enough; no stock length lies between 27.5 and 27.5.
+    {"M12DepthEqualToEngagement",
+     "M12",
+     {"10", "", ""},
+     {},
+     nullptr,
+     nullptr,
+     "12",
+     {"10", "2.5", "3", "5.5", "15.5", "12", "12", "27.5", "27.5"},
+     false,
+     "1",
+     ""},
+    {"M8SteelPlates6And4Depth12",
+     "M8",
+     {"6", "4", ""},
+     {},
+     nullptr,
+     nullptr,
+     "12",
+     {"10", "1.6", "2", "3.6", "13.6", "12", "8", "21.6", "25.6"},
+     false,
+     "1",
+     "25"},
+    {"M5CastIronPlate3",
+     "M5",
+     {"3", "", ""},
+     {},
+     "cast-iron",
+     nullptr,
+     nullptr,
+     {"3", "1", "1.3", "2.3", "5.3", "", "7.5", "12.8", ""},
+     false,
+     "1.5",
+     "16"},
+    {"M20TwoFlatWashersDepth30",
+     "M20",
+     {"12", "12", ""},
+     {"2"},
+     nullptr,
+     nullptr,
+     "30",
+     {"24", "6", "5.1", "11.1", "35.1", "30", "20", "55.1", "65.1"},
+     false,
+     "1",
+     "60"},
+    {"M24AluminiumPlate20",
+     "M24",
+     {"20", "", ""},
+     {},
+     "aluminium",
+     nullptr,
+     nullptr,
+     {"20", "4", "5.9", "9.9", "29.9", "", "48", "77.9", ""},
+     false,
+     "2",
+     "80"},
+}};
+
+}  // namespace worked_joints
