@@ -1,0 +1,84 @@
+#!/bin/sh
+# Usage: bench/batch/batch_vs_baseline.sh NEW/boltlen-calc BASELINE/boltlen-calc [ROWS]
+#
+# Rows per second and peak memory of `boltlen-calc --batch` on a bolt list of ROWS joints (a
+# million by default), for a build under test beside a baseline build, on one processor
+# (taskset -c 0) and on all. The machine is shared, so the two builds run in interleaved rounds
+# (ROUNDS, 7 by default, the order alternating) and what counts is the median of the per-round
+# ratios; the absolute rates are printed beside them as a guide only. Both builds must write the
+# same bytes, which is checked first. Builds nothing: give it two Release builds.
+# Goals: at least 2.0 M rows/s on one processor and 3.0 M rows/s on all, under 10 MB.
+set -eu
+
+if [ $# -lt 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
+  echo "usage: $0 NEW/boltlen-calc BASELINE/boltlen-calc [ROWS]" >&2
+  exit 2
+fi
+new=$(realpath "$1")
+base=$(realpath "$2")
+rows=${3:-1000000}
+rounds=${ROUNDS:-7}
+here=$(dirname "$(realpath "$0")")
+for tool in taskset /usr/bin/time cmp; do
+  command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+cd "$work"
+"$here/generate_joints.sh" "$rows" > joints.csv
+echo "bolt list: $rows joints, $(wc -c < joints.csv) bytes; $rounds rounds"
+
+for format in text json; do
+  "$new" --batch joints.csv --format "$format" > new.out
+  "$base" --batch joints.csv --format "$format" > base.out
+  cmp new.out base.out || { echo "$0: the builds differ on the $format output" >&2; exit 1; }
+done
+rm -f new.out base.out
+echo "outputs: CSV and JSON byte-identical between the builds"
+
+# One run: wall seconds (from the clock in nanoseconds) and peak RSS in kB.
+run() {
+  start=$(date +%s%N)
+  /usr/bin/time -f %M -o rss.txt "$@" --batch joints.csv > /dev/null
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000 )) $(cat rss.txt)"
+}
+
+: > results.txt
+r=1
+while [ "$r" -le "$rounds" ]; do
+  for cores in one all; do
+    if [ "$cores" = one ]; then pin="taskset -c 0"; else pin=""; fi
+    if [ $((r % 2)) -eq 1 ]; then
+      n=$(run $pin "$new"); b=$(run $pin "$base")
+    else
+      b=$(run $pin "$base"); n=$(run $pin "$new")
+    fi
+    echo "$r $cores $n $b" >> results.txt
+  done
+  r=$((r + 1))
+done
+
+awk -v rows="$rows" '
+  function median(a, n,    i, j, t) {
+    for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  { k = $2; c[k]++; i = c[k]
+    nr[k, i] = rows / $3; br[k, i] = rows / $5; ratio[k, i] = $5 / $3
+    if ($4 > nk[k]) nk[k] = $4; if ($6 > bk[k]) bk[k] = $6 }
+  END {
+    printf "\n%-14s %16s %16s %14s %14s %20s\n", "", "new M rows/s", "base M rows/s", "new peak", "base peak", "speed-up new/base"
+    split("one all", ks, " ")
+    for (x = 1; x <= 2; x++) {
+      k = ks[x]; n = c[k]
+      for (i = 1; i <= n; i++) { a[i] = nr[k, i]; b[i] = br[k, i]; q[i] = ratio[k, i] }
+      qmin = q[1]; qmax = q[1]; for (i = 1; i <= n; i++) { if (q[i] < qmin) qmin = q[i]; if (q[i] > qmax) qmax = q[i] }
+      printf "%-14s %16.2f %16.2f %11.1f MB %11.1f MB %9.2f (%.2f-%.2f)\n", (k == "one" ? "one processor" : "all processors"), \
+        median(a, n), median(b, n), nk[k] / 1024, bk[k] / 1024, median(q, n), qmin, qmax
+    }
+    print "\nrates in millions of rows per second (median of rounds; a guide only on a shared machine);"
+    print "speed-up: median of the per-round ratios base time / new time, with their range."
+    print "goals: >= 2.0 M rows/s on one processor, >= 3.0 M rows/s on all, peak < 10 MB"
+  }' results.txt
