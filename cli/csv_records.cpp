@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -30,7 +31,7 @@ int IsLineFeed(unsigned char c) {
 
 class Reader {
  public:
-  explicit Reader(CsvRecordSink& sink) : sink_(sink) {
+  Reader(CsvRecordSink& sink, LineSplitting splitting) : sink_(sink), splitting_(splitting) {
     StartParser();
     cellBytes_.reserve(256);
     cellEnds_.reserve(kMaxKeptCells);
@@ -68,6 +69,12 @@ class Reader {
         heldReturn_ = false;
         if (piece.front() != '\n') FeedPiece("\r");
       }
+      // A whole line without quotes, the common case, needs no CSV parser.
+      if (feed && splitting_ == LineSplitting::kDirectWhereUnquoted && lineBytes_ == 0 &&
+          problem_.empty() && piece.find('"') == std::string_view::npos) {
+        SplitPlainLine(piece);
+        continue;
+      }
       if (feed) {
         if (piece.size() >= 2 && piece[piece.size() - 2] == '\r') {
           FeedPiece(piece.substr(0, piece.size() - 2));
@@ -84,6 +91,34 @@ class Reader {
         FeedPiece(piece);
       }
     }
+  }
+
+  // A whole line, up to and including its line feed, that holds no quote: split at every comma
+  // and trimmed of blanks and tabs around each cell, as the parser would. A line of nothing but
+  // blanks is blank.
+  void SplitPlainLine(std::string_view line) {
+    line.remove_suffix(line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1);
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    std::array<std::string_view, kMaxKeptCells> cells;
+    std::size_t count = 0;
+    bool anyText = false;
+    for (;;) {
+      const std::size_t comma = line.find(',');
+      std::string_view cell = line.substr(0, comma);
+      while (!cell.empty() && isSpace(cell.front())) cell.remove_prefix(1);
+      while (!cell.empty() && isSpace(cell.back())) cell.remove_suffix(1);
+      anyText = anyText || !cell.empty() || comma != std::string_view::npos;
+      if (count < kMaxKeptCells) cells[count] = cell;
+      ++count;
+      if (comma == std::string_view::npos) break;
+      line.remove_prefix(comma + 1);
+    }
+    if (anyText && !stopped_) {
+      const CsvRecord record{
+          line_, std::span(cells.data(), std::min(count, kMaxKeptCells)), count, {}};
+      if (!sink_.Record(record)) stopped_ = true;
+    }
+    ++line_;
   }
 
   // Part of one line, up to and including its line feed.
@@ -161,6 +196,7 @@ class Reader {
   }
 
   CsvRecordSink& sink_;
+  LineSplitting splitting_;
   csv_parser parser_{};
   std::string cellBytes_;              // the kept cells of the current record, end to end
   std::vector<std::size_t> cellEnds_;  // where each kept cell ends in cellBytes_
@@ -175,8 +211,8 @@ class Reader {
 
 }  // namespace
 
-bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink) {
-  Reader reader(sink);
+bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink, LineSplitting splitting) {
+  Reader reader(sink, splitting);
   return reader.Read(in);
 }
 

@@ -31,7 +31,12 @@ class CsvRecordSink {
   virtual bool Record(const CsvRecord& record) = 0;
 };
 
+// Lines without quotes are split directly, which is much faster than the CSV parser and gives
+// the same records; kParserOnly sends every line through the parser, for checking just that.
+enum class LineSplitting { kDirectWhereUnquoted, kParserOnly };
+
 // Blank lines carry no record. Returns false when the stream failed before its end.
-bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink);
+bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink,
+                    LineSplitting splitting = LineSplitting::kDirectWhereUnquoted);
 
 }  // namespace cli

@@ -1,7 +1,7 @@
 // Properties of the bolt list reader on arbitrary bytes, checked by libFuzzer: no crash, exit
 // status 0, 1 or 2 only, each line after the header that is not blank gives exactly one row
-// numbered with it, one clean line on standard error per failed row or refusal, and JSON output
-// that parses.
+// numbered with it, the same records whether unquoted lines are split directly or parsed, one clean
+// line on standard error per failed row or refusal, and JSON output that parses.
 
 #include <csv.h>
 
@@ -16,6 +16,7 @@
 
 #include "../cli/expected_row_lines.h"
 #include "cli/batch.h"
+#include "cli/csv_records.h"
 
 namespace {
 
@@ -67,11 +68,38 @@ std::size_t CleanLines(std::string_view err) {
   return lines;
 }
 
+// Every record as one string, to compare the two ways of splitting lines.
+class RecordText final : public cli::CsvRecordSink {
+ public:
+  bool Record(const cli::CsvRecord& record) override {
+    text += std::to_string(record.line) + ' ' + std::to_string(record.cellCount) + ' ';
+    text += record.problem;
+    for (const std::string_view cell : record.cells) {
+      text += '\0';
+      text += std::to_string(cell.size()) + ':';
+      text += cell;
+    }
+    text += '\n';
+    return true;
+  }
+  std::string text;
+};
+
+std::string Records(const std::string& list, cli::LineSplitting splitting) {
+  std::istringstream in(list);
+  RecordText sink;
+  cli::ReadCsvRecords(in, sink, splitting);
+  return sink.text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string list(reinterpret_cast<const char*>(data), size);
   const std::vector<std::size_t> expected = cli_test::ExpectedRowLines(list);
+  if (Records(list, cli::LineSplitting::kDirectWhereUnquoted) !=
+      Records(list, cli::LineSplitting::kParserOnly))
+    Fail("splitting lines directly gives other records than the parser", list);
 
   for (const cli::Format format : {cli::Format::kText, cli::Format::kJson}) {
     std::istringstream in(list);

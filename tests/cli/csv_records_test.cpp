@@ -1,0 +1,88 @@
+// Lines without quotes are split without the CSV parser; every record, cell and problem must
+// come out as the parser gives them.
+
+#include "cli/csv_records.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Kept {
+  std::size_t line;
+  std::vector<std::string> cells;
+  std::size_t cellCount;
+  std::string problem;
+  friend bool operator==(const Kept&, const Kept&) = default;
+  friend void PrintTo(const Kept& k, std::ostream* os) {
+    *os << "line " << k.line << " (" << k.cellCount << " cells";
+    for (const auto& cell : k.cells) *os << " [" << cell << "]";
+    *os << ") " << k.problem;
+  }
+};
+
+class Collect final : public cli::CsvRecordSink {
+ public:
+  bool Record(const cli::CsvRecord& record) override {
+    records.push_back({record.line,
+                       {record.cells.begin(), record.cells.end()},
+                       record.cellCount,
+                       std::string(record.problem)});
+    return true;
+  }
+  std::vector<Kept> records;
+};
+
+std::vector<Kept> Read(const std::string& text, cli::LineSplitting splitting) {
+  std::istringstream in(text);
+  Collect sink;
+  EXPECT_TRUE(cli::ReadCsvRecords(in, sink, splitting));
+  return sink.records;
+}
+
+struct SplitCase {
+  const char* name;
+  std::string text;
+  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DirectSplitTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(DirectSplitTest, GivesTheParsersRecords) {
+  const auto parsed = Read(GetParam().text, cli::LineSplitting::kParserOnly);
+  ASSERT_FALSE(parsed.empty());
+  EXPECT_EQ(Read(GetParam().text, cli::LineSplitting::kDirectWhereUnquoted), parsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DirectSplitTest,
+    testing::Values(
+        SplitCase{"plain_rows", "size,kind\nM12,hex\nM8,cap\n"},
+        SplitCase{"blanks_and_tabs_around_cells", " M12 ,\thex\t, 1 0 \n"},
+        SplitCase{"empty_cells", ",,\n,\n"}, SplitCase{"blank_lines", "a\n\n   \n\t\nb\n"},
+        SplitCase{"blanks_then_a_comma", "  ,  \n"}, SplitCase{"crlf", "a,b\r\nc,d\r\n\r\n"},
+        SplitCase{"carriage_returns_inside", "a\r,b\nc\r\r\n\r\r\n"},
+        SplitCase{"more_cells_than_kept", std::string(40, ',') + "x\n"},
+        SplitCase{"last_line_without_feed", "a,b\nc,d"},
+        SplitCase{"quoted_lines_between", "a,b\n\"x,y\",z\nc, d\n\"open\nnext,row\n"},
+        SplitCase{"stray_quote", "a,b\"c\nd,e\n"}, SplitCase{"non_ascii", "Ｍ１２,六角\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines across the reader's 64 KiB blocks, some cut at the carriage return of CR LF.
+TEST(DirectSplit, LinesAcrossBlocksGiveTheParsersRecords) {
+  std::string text;
+  for (int i = 0; text.size() < 200'000; ++i) {
+    text += 'M';
+    text += std::to_string(i);
+    text += i % 7 == 0 ? ",\"q\"" : ", x ";
+    text += i % 3 ? "\r\n" : "\n";
+  }
+  const auto parsed = Read(text, cli::LineSplitting::kParserOnly);
+  ASSERT_GT(parsed.size(), 10'000u);
+  EXPECT_EQ(Read(text, cli::LineSplitting::kDirectWhereUnquoted), parsed);
+}
+
+}  // namespace
