@@ -160,6 +160,8 @@ class BatchRun final : public CsvRecordSink {
         }
       }
 
+      // A carriage return is the one character a directly split cell may hold that needs quotes.
+      row.inputsNeedNoQuotes = record.unquoted && carriageReturn == row.inputs.end();
       if (!error.empty()) {
         ++block.failedRows;
         block.errors += "boltlen-calc: line " + std::to_string(record.line) + ": " + error + '\n';

@@ -8,7 +8,7 @@ namespace cli {
 void Block::Add(const CsvRecord& record) {
   records_.push_back({record.line, record.cellCount, record.problem,
                       static_cast<std::uint32_t>(cellEnds_.size()),
-                      static_cast<std::uint32_t>(record.cells.size())});
+                      static_cast<std::uint32_t>(record.cells.size()), record.unquoted});
   for (const std::string_view cell : record.cells) {
     cellBytes_ += cell;
     cellEnds_.push_back(static_cast<std::uint32_t>(cellBytes_.size()));

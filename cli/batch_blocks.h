@@ -30,6 +30,7 @@ class Block {
     std::string_view problem;  // one of the reader's fixed texts
     std::uint32_t firstCell;
     std::uint32_t keptCells;
+    bool unquoted;  // as read: see CsvRecord
   };
 
   // Copies the record, whose cells live only as long as the reader's callback.

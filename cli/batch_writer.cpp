@@ -83,7 +83,11 @@ class CsvFormat final : public BatchFormat {
     AppendNumber(out, row.line);
     for (std::size_t i = 0; i < echoedInputs_; ++i) {
       out += ',';
-      AppendCell(out, row.inputs[i]);
+      if (row.inputsNeedNoQuotes) {
+        out += row.inputs[i];
+      } else {
+        AppendCell(out, row.inputs[i]);
+      }
     }
     if (row.result) {
       AppendResults(out, *row.result);

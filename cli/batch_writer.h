@@ -19,6 +19,7 @@ struct BatchRow {
   std::array<std::string_view, kFieldCount> inputs;  // the cells as given
   const JointResult* result = nullptr;               // none for a row that failed
   std::string_view error;
+  bool inputsNeedNoQuotes = false;  // known from the reading, so the writer need not look
 };
 
 class BatchFormat {

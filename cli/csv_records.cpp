@@ -71,8 +71,7 @@ class Reader {
       }
       // A whole line without quotes, the common case, needs no CSV parser.
       if (feed && splitting_ == LineSplitting::kDirectWhereUnquoted && lineBytes_ == 0 &&
-          problem_.empty() && piece.find('"') == std::string_view::npos) {
-        SplitPlainLine(piece);
+          problem_.empty() && SplitPlainLine(piece)) {
         continue;
       }
       if (feed) {
@@ -93,32 +92,37 @@ class Reader {
     }
   }
 
-  // A whole line, up to and including its line feed, that holds no quote: split at every comma
-  // and trimmed of blanks and tabs around each cell, as the parser would. A line of nothing but
-  // blanks is blank.
-  void SplitPlainLine(std::string_view line) {
+  // A whole line, up to and including its line feed, split at every comma and trimmed of
+  // blanks and tabs around each cell, as the parser would; a line of nothing but blanks is
+  // blank. Returns false, having read nothing, for a line with a quote: that is the parser's.
+  bool SplitPlainLine(std::string_view line) {
     line.remove_suffix(line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1);
     const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
     std::array<std::string_view, kMaxKeptCells> cells;
     std::size_t count = 0;
-    bool anyText = false;
-    for (;;) {
-      const std::size_t comma = line.find(',');
-      std::string_view cell = line.substr(0, comma);
-      while (!cell.empty() && isSpace(cell.front())) cell.remove_prefix(1);
-      while (!cell.empty() && isSpace(cell.back())) cell.remove_suffix(1);
-      anyText = anyText || !cell.empty() || comma != std::string_view::npos;
-      if (count < kMaxKeptCells) cells[count] = cell;
-      ++count;
-      if (comma == std::string_view::npos) break;
-      line.remove_prefix(comma + 1);
+    const char* const end = line.data() + line.size();
+    const char* cellStart = line.data();
+    for (const char* p = cellStart;; ++p) {
+      if (p == end || *p == ',') {
+        const char* first = cellStart;
+        const char* last = p;
+        while (first != last && isSpace(*first)) ++first;
+        while (first != last && isSpace(last[-1])) --last;
+        if (count < kMaxKeptCells) cells[count] = std::string_view(first, last);
+        ++count;
+        if (p == end) break;
+        cellStart = p + 1;
+      } else if (*p == '"') {
+        return false;
+      }
     }
-    if (anyText && !stopped_) {
+    if ((count > 1 || !cells[0].empty()) && !stopped_) {
       const CsvRecord record{
-          line_, std::span(cells.data(), std::min(count, kMaxKeptCells)), count, {}};
+          line_, std::span(cells.data(), std::min(count, kMaxKeptCells)), count, {}, true};
       if (!sink_.Record(record)) stopped_ = true;
     }
     ++line_;
+    return true;
   }
 
   // Part of one line, up to and including its line feed.
