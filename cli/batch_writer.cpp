@@ -1,6 +1,8 @@
 #include "batch_writer.h"
 
 #include <charconv>
+#include <cstring>
+#include <iterator>
 #include <span>
 
 #include "result_json.h"
@@ -20,52 +22,82 @@ bool NeedsQuotes(std::string_view cell) {
   return false;
 }
 
-void AppendCell(std::string& out, std::string_view cell) {
-  if (!NeedsQuotes(cell)) {
-    out += cell;
-    return;
+// Room made at once for many small pieces of a row, written through a pointer with no check of
+// the string's capacity at each piece. The room must hold all that is put; what is left over goes
+// when the room closes.
+class Room {
+ public:
+  Room(std::string& out, std::size_t most) : out_(out) {
+    const std::size_t size = out.size();
+    out.resize(size + most);
+    next_ = out.data() + size;
   }
-  out += '"';
-  for (const char c : cell) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
+  ~Room() { out_.resize(static_cast<std::size_t>(next_ - out_.data())); }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
 
-void AppendNumber(std::string& out, std::size_t value) {
-  char digits[24];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+  void Put(char c) { *next_++ = c; }
+  void Put(std::string_view text) {
+    std::memcpy(next_, text.data(), text.size());
+    next_ += text.size();
+  }
+  void PutNumber(std::size_t value) {
+    next_ = std::to_chars(next_, next_ + kMostNumber, value).ptr;
+  }
+  void PutCell(std::string_view cell) {
+    if (!NeedsQuotes(cell)) return Put(cell);
+    Put('"');
+    for (const char c : cell) {
+      if (c == '"') Put('"');
+      Put(c);
+    }
+    Put('"');
+  }
+
+  static constexpr std::size_t kMostNumber = 20;
+  // A cell that may need quotes: every quote doubled, and the two around it.
+  static std::size_t MostCell(std::string_view cell) { return 2 * cell.size() + 2; }
+
+ private:
+  std::string& out_;
+  char* next_;
+};
 
 void AppendResults(std::string& out, const JointResult& result) {
   const calc::KeisanOutputs& o = result.outputs;
-  for (const std::string_view text :
-       {std::string_view(o.Textatumit), std::string_view(o.Label平W厚計),
-        std::string_view(o.LabelSW厚計), std::string_view(o.Label平SW厚計),
-        std::string_view(o.Textboltl1)}) {
-    out += ',';
-    out += text;
+  const std::string_view message = ShownMessage(o);
+  const std::string_view texts[] = {o.Textatumit,
+                                    o.Label平W厚計,
+                                    o.LabelSW厚計,
+                                    o.Label平SW厚計,
+                                    o.Textboltl1,
+                                    o.Textboltl2 ? std::string_view(*o.Textboltl2) : "",
+                                    o.Textboltl3 ? std::string_view(*o.Textboltl3) : "",
+                                    o.Labelminlh,
+                                    o.Labelmaxlh};
+  std::size_t most = std::size(texts) + 3 + Room::MostCell(message) + Room::kMostNumber;
+  for (const std::string_view text : texts) most += text.size();
+  {
+    Room room(out, most);
+    for (const std::string_view text : texts) {
+      room.Put(',');
+      room.Put(text);
+    }
+    room.Put(',');
+    room.PutCell(message);
+    room.Put(',');
+    if (result.stock && result.stock->recommended) {
+      room.PutNumber(static_cast<std::size_t>(*result.stock->recommended));
+    }
+    room.Put(',');
   }
-  out += ',';
-  if (o.Textboltl2) out += *o.Textboltl2;
-  out += ',';
-  if (o.Textboltl3) out += *o.Textboltl3;
-  out += ',';
-  out += o.Labelminlh;
-  out += ',';
-  out += o.Labelmaxlh;
-  out += ',';
-  AppendCell(out, ShownMessage(o));
-  out += ',';
-  if (result.stock && result.stock->recommended) {
-    AppendNumber(out, static_cast<std::size_t>(*result.stock->recommended));
-  }
-  out += ',';
   if (result.stock) AppendStockList(out, *result.stock, " ");
   out += ',';
   if (result.stock && result.stock->shortestAboveMinimum) {
-    AppendNumber(out, static_cast<std::size_t>(*result.stock->shortestAboveMinimum));
+    char digits[Room::kMostNumber];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits,
+                                     static_cast<std::size_t>(*result.stock->shortestAboveMinimum))
+                           .ptr);
   }
 }
 
@@ -80,13 +112,21 @@ class CsvFormat final : public BatchFormat {
   std::string_view Opening() const override { return header_; }
 
   void AppendRow(std::string& out, const BatchRow& row, bool) const override {
-    AppendNumber(out, row.line);
-    for (std::size_t i = 0; i < echoedInputs_; ++i) {
-      out += ',';
-      if (row.inputsNeedNoQuotes) {
-        out += row.inputs[i];
-      } else {
-        AppendCell(out, row.inputs[i]);
+    const auto inputs = std::span(row.inputs).first(echoedInputs_);
+    {
+      std::size_t most = Room::kMostNumber + inputs.size();
+      for (const std::string_view input : inputs) {
+        most += row.inputsNeedNoQuotes ? input.size() : Room::MostCell(input);
+      }
+      Room room(out, most);
+      room.PutNumber(row.line);
+      for (const std::string_view input : inputs) {
+        room.Put(',');
+        if (row.inputsNeedNoQuotes) {
+          room.Put(input);
+        } else {
+          room.PutCell(input);
+        }
       }
     }
     if (row.result) {
@@ -94,9 +134,10 @@ class CsvFormat final : public BatchFormat {
     } else {
       out.append(kResultNames.size(), ',');
     }
-    out += ',';
-    AppendCell(out, row.error);
-    out += '\n';
+    Room room(out, Room::MostCell(row.error) + 2);
+    room.Put(',');
+    room.PutCell(row.error);
+    room.Put('\n');
   }
 
   std::string_view Closing(bool) const override { return {}; }
