@@ -20,6 +20,19 @@ void BM_KeisanM12HexNut(benchmark::State& run) {
 }
 BENCHMARK(BM_KeisanM12HexNut);
 
+// Decimal plates and washers, as in most bolt lists: the sums carry representation error and
+// their texts are rounded to 15 digits.
+void BM_KeisanM8CapNutDecimals(benchmark::State& run) {
+  calc::CalculationState state;
+  state.NATTO = calc::kCapNut;
+  calc::SUNPOU("3", state);
+  const calc::KeisanInputs inputs{"1.6", "2.3", "3.2", "2", "1.6", "1", "2", "3"};
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(calc::KEISAN(inputs, state));
+  }
+}
+BENCHMARK(BM_KeisanM8CapNutDecimals);
+
 void BM_LeadingNumber(benchmark::State& run) {
   for (auto _ : run) benchmark::DoNotOptimize(calc::LeadingNumber("12.5mm"));
 }
@@ -35,5 +48,11 @@ void BM_NumberText(benchmark::State& run) {
   for (auto _ : run) benchmark::DoNotOptimize(calc::NumberText(value));
 }
 BENCHMARK(BM_NumberText);
+
+void BM_NumberTextWhole(benchmark::State& run) {
+  const double value = 45;
+  for (auto _ : run) benchmark::DoNotOptimize(calc::NumberText(value));
+}
+BENCHMARK(BM_NumberTextWhole);
 
 }  // namespace
