@@ -16,6 +16,7 @@
 using namespace Qt::StringLiterals;
 using testing_support::Label;
 using testing_support::List;
+using testing_support::Picture;
 
 namespace {
 
@@ -163,7 +164,8 @@ void SplashWindowTest::doubleClickOnPicture() {
   // Should a double-click reach the picture, it asks for the About box and changes nothing else.
   const int aboutsBefore = m_abouts;
   splash.Show();
-  QTest::mouseDClick(splash.Image1, Qt::LeftButton, {}, picture - splash.Image1->pos());
+  toolkit::Picture* const image = Picture(splash, u"Image1");
+  QTest::mouseDClick(image, Qt::LeftButton, {}, picture - image->pos());
   QCOMPARE(m_abouts, aboutsBefore + 1);
   QVERIFY(splash.isVisible());
 }

@@ -28,10 +28,6 @@ class Form_opening : public toolkit::Window {
   // Shows the About box; tests put a fake here so no modal dialog opens.
   std::function<void(QWidget* parent)> showAbout;
 
-  toolkit::Label* Label2 = nullptr;
-  toolkit::Label* Label1 = nullptr;
-  toolkit::Picture* Image1 = nullptr;
-
  protected:
   void Form_Load() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,4 +36,8 @@ class Form_opening : public toolkit::Window {
   void Dismiss();
 
   toolkit::Window& m_main;
+  // The controls the handlers use, named as in the layout.
+  toolkit::Label* Label2 = nullptr;
+  toolkit::Label* Label1 = nullptr;
+  toolkit::Picture* Image1 = nullptr;
 };
