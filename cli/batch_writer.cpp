@@ -27,22 +27,22 @@ bool NeedsQuotes(std::string_view cell) {
 // when the room closes.
 class Room {
  public:
-  Room(std::string& out, std::size_t most) : out_(out) {
+  Room(std::string& out, std::size_t most) : m_out(out) {
     const std::size_t size = out.size();
     out.resize(size + most);
-    next_ = out.data() + size;
+    m_next = out.data() + size;
   }
-  ~Room() { out_.resize(static_cast<std::size_t>(next_ - out_.data())); }
+  ~Room() { m_out.resize(static_cast<std::size_t>(m_next - m_out.data())); }
   Room(const Room&) = delete;
   Room& operator=(const Room&) = delete;
 
-  void Put(char c) { *next_++ = c; }
+  void Put(char c) { *m_next++ = c; }
   void Put(std::string_view text) {
-    std::memcpy(next_, text.data(), text.size());
-    next_ += text.size();
+    std::memcpy(m_next, text.data(), text.size());
+    m_next += text.size();
   }
   void PutNumber(std::size_t value) {
-    next_ = std::to_chars(next_, next_ + kMostNumber, value).ptr;
+    m_next = std::to_chars(m_next, m_next + kMostNumber, value).ptr;
   }
   void PutCell(std::string_view cell) {
     if (!NeedsQuotes(cell)) return Put(cell);
@@ -59,8 +59,8 @@ class Room {
   static std::size_t MostCell(std::string_view cell) { return 2 * cell.size() + 2; }
 
  private:
-  std::string& out_;
-  char* next_;
+  std::string& m_out;
+  char* m_next;
 };
 
 void AppendResults(std::string& out, const JointResult& result) {
