@@ -38,6 +38,8 @@ class Room {
 
   void Put(char c) { *m_next++ = c; }
   void Put(std::string_view text) {
+    // An empty cell's view may hold no pointer at all, which memcpy must not be given.
+    if (text.empty()) return;
     std::memcpy(m_next, text.data(), text.size());
     m_next += text.size();
   }
