@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "general_conversions.h"
+#include "number_characters.h"
 
 // Almost every text here is a short decimal such as "2.5" and almost every value one that shows
 // as one, so each conversion first tries a shortcut that needs no string and no decimal
@@ -14,13 +15,6 @@
 
 namespace calc {
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Every power of ten up to here is exact in a double.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

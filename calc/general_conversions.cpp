@@ -7,15 +7,10 @@
 #include <string>
 #include <system_error>
 
+#include "number_characters.h"
+
 namespace calc {
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // A number reduced to plain ASCII "[-]digits[.digits][e[-]digits]", ready for from_chars.
 struct NumberParts {
