@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calculation_state.h"
+#include "translatable.h"
 
 namespace calc {
 
@@ -35,35 +36,35 @@ struct FasteningKind {
 inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{
     {kHexNut,
      "hex",
-     "六角ナット１種の場合",
-     "最小長さ：余長を3山で計算",
-     "最大長さ：とりあえずダブルナット＋10山で計算",
-     "  L2 (mm)  ネジ部",
-     "  L3 (mm)  最小",
+     BOLTLEN_TEXT("FasteningKinds", "六角ナット１種の場合"),
+     BOLTLEN_TEXT("FasteningKinds", "最小長さ：余長を3山で計算"),
+     BOLTLEN_TEXT("FasteningKinds", "最大長さ：とりあえずダブルナット＋10山で計算"),
+     BOLTLEN_TEXT("FasteningKinds", "  L2 (mm)  ネジ部"),
+     BOLTLEN_TEXT("FasteningKinds", "  L3 (mm)  最小"),
      {2, 1}},
     {kCapNut,
      "cap",
-     " 六角袋ナット  ３形の場合",
-     "最小長さ：ネジ部引掛りを3山で計算",
-     "最大長さ：袋ナットの深さで決定",
-     "  L2 (mm)  ネジ部",
-     "  L3 (mm)  最大",
+     BOLTLEN_TEXT("FasteningKinds", " 六角袋ナット  ３形の場合"),
+     BOLTLEN_TEXT("FasteningKinds", "最小長さ：ネジ部引掛りを3山で計算"),
+     BOLTLEN_TEXT("FasteningKinds", "最大長さ：袋ナットの深さで決定"),
+     BOLTLEN_TEXT("FasteningKinds", "  L2 (mm)  ネジ部"),
+     BOLTLEN_TEXT("FasteningKinds", "  L3 (mm)  最大"),
      {2, 1}},
     {kCutAnchor,
      "anchor",
-     "カットアンカーの場合",
-     "最小長さ：ネジ部引掛りを6山で計算",
-     "最大長さ：カットアンカーネジ長さ＋10山で計算",
-     "  L2 (mm)  ネジ部",
-     "  L3 (mm)  最大",
+     BOLTLEN_TEXT("FasteningKinds", "カットアンカーの場合"),
+     BOLTLEN_TEXT("FasteningKinds", "最小長さ：ネジ部引掛りを6山で計算"),
+     BOLTLEN_TEXT("FasteningKinds", "最大長さ：カットアンカーネジ長さ＋10山で計算"),
+     BOLTLEN_TEXT("FasteningKinds", "  L2 (mm)  ネジ部"),
+     BOLTLEN_TEXT("FasteningKinds", "  L3 (mm)  最大"),
      {1, 1}},
     {kTappedHole,
      "tapped",
-     "めねじ（タップ穴）の場合",
+     BOLTLEN_TEXT("FasteningKinds", "めねじ（タップ穴）の場合"),
      "",
      "",
-     "めねじ深さ",
-     "ねじ込み長さ",
+     BOLTLEN_TEXT("FasteningKinds", "めねじ深さ"),
+     BOLTLEN_TEXT("FasteningKinds", "ねじ込み長さ"),
      {1, 1}},
 }};
 

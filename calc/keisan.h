@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "calculation_state.h"
+#include "translatable.h"
 
 namespace calc {
 
-inline constexpr std::string_view kNoAnchorMessage = "このサイズのカットアンカーはありません。";
+inline constexpr std::string_view kNoAnchorMessage =
+    BOLTLEN_TEXT("Messages", "このサイズのカットアンカーはありません。");
 
 struct KeisanInputs {
   std::string_view Textatu1;  // plate thicknesses, read leniently
