@@ -38,11 +38,29 @@ std::optional<double> Shown(const std::optional<double>& value) {
   return value ? ShownValue(*value) : std::nullopt;
 }
 
+// Every member as a new KeisanOutputs has it, keeping the strings' room.
+void Clear(KeisanOutputs& out) {
+  for (std::string* text :
+       {&out.Textatumit, &out.Label平W厚計, &out.LabelSW厚計, &out.Label平SW厚計, &out.Textboltl1,
+        &out.Labelminlh, &out.Labelmaxlh}) {
+    text->clear();
+  }
+  out.Textboltl2.reset();
+  out.Textboltl3.reset();
+  out.LabelinfoVisible = false;
+  out.LabelinfoCaption.reset();
+}
+
 }  // namespace
 
 KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   KeisanOutputs out;
-  out.LabelinfoVisible = false;
+  KEISAN(in, state, out);
+  return out;
+}
+
+void KEISAN(const KeisanInputs& in, CalculationState& state, KeisanOutputs& out) {
+  Clear(out);
 
   state.ATU1 = LeadingNumber(in.Textatu1);
   state.ATU2 = LeadingNumber(in.Textatu2);
@@ -74,7 +92,7 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   Show(out.Textboltl1, state.ATUBOLT1);
 
   // Until the size list has reported anything there is no size to measure from.
-  if (in.Textcb.empty()) return out;
+  if (in.Textcb.empty()) return;
 
   // A cell that is a single member shows it as it is (empty while unset); inside a sum an unset
   // member counts as 0.
@@ -118,7 +136,6 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
       // No kind chosen yet: nothing kind-dependent to show.
       break;
   }
-  return out;
 }
 
 }  // namespace calc

@@ -130,8 +130,10 @@ class BatchRun final : public CsvRecordSink {
       for (std::size_t i = 0; i < kept; ++i) row.inputs[fieldOfCell_[i]] = block.Cell(record, i);
 
       error.clear();
+      // A line split directly is known to hold no carriage return.
       const auto carriageReturn =
-          std::find_if(row.inputs.begin(), row.inputs.end(), HoldsCarriageReturn);
+          record.unquoted ? row.inputs.end()
+                          : std::find_if(row.inputs.begin(), row.inputs.end(), HoldsCarriageReturn);
       if (!record.problem.empty()) {
         error = record.problem;
       } else if (carriageReturn != row.inputs.end()) {
@@ -151,7 +153,7 @@ class BatchRun final : public CsvRecordSink {
           error = std::string(kColumnNames[static_cast<std::size_t>(reading.error->field)]) + ": " +
                   reading.error->reason;
         } else {
-          result = ComputeJointResult(reading.inputs);
+          ComputeJointResult(reading.inputs, result);
           if (OutOfRange(reading.inputs, result.outputs)) {
             error = kOutOfRange;
           } else {
@@ -160,8 +162,7 @@ class BatchRun final : public CsvRecordSink {
         }
       }
 
-      // A carriage return is the one character a directly split cell may hold that needs quotes.
-      row.inputsNeedNoQuotes = record.unquoted && carriageReturn == row.inputs.end();
+      row.inputsNeedNoQuotes = record.unquoted;
       if (!error.empty()) {
         ++block.failedRows;
         block.errors += "boltlen-calc: line " + std::to_string(record.line) + ": " + error + '\n';

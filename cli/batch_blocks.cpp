@@ -7,24 +7,41 @@ namespace cli {
 
 void Block::Add(const CsvRecord& record) {
   records_.push_back({record.line, record.cellCount, record.problem,
-                      static_cast<std::uint32_t>(cellEnds_.size()),
+                      static_cast<std::uint32_t>(cells_.size()),
                       static_cast<std::uint32_t>(record.cells.size()), record.unquoted});
+  // The reader's cells stand in order in one piece of its memory (the line, or the parser's
+  // cells end to end), so that piece is copied at once and each cell kept as where it lies.
+  const char* first = nullptr;
+  const char* last = nullptr;
   for (const std::string_view cell : record.cells) {
-    cellBytes_ += cell;
-    cellEnds_.push_back(static_cast<std::uint32_t>(cellBytes_.size()));
+    if (cell.empty()) continue;
+    if (!first) first = cell.data();
+    if (cell.data() < last) {
+      first = nullptr;  // not in order: copied cell by cell
+      break;
+    }
+    last = cell.data() + cell.size();
   }
-}
-
-std::string_view Block::Cell(const Record& record, std::size_t index) const {
-  const std::size_t cell = record.firstCell + index;
-  const std::size_t begin = cell == 0 ? 0 : cellEnds_[cell - 1];
-  return std::string_view(cellBytes_).substr(begin, cellEnds_[cell] - begin);
+  const auto start = static_cast<std::uint32_t>(cellBytes_.size());
+  if (first) cellBytes_.append(first, static_cast<std::size_t>(last - first));
+  for (const std::string_view cell : record.cells) {
+    if (cell.empty()) {
+      cells_.push_back({start, start});
+    } else if (first) {
+      const auto begin = start + static_cast<std::uint32_t>(cell.data() - first);
+      cells_.push_back({begin, begin + static_cast<std::uint32_t>(cell.size())});
+    } else {
+      const auto begin = static_cast<std::uint32_t>(cellBytes_.size());
+      cellBytes_ += cell;
+      cells_.push_back({begin, static_cast<std::uint32_t>(cellBytes_.size())});
+    }
+  }
 }
 
 void Block::Clear() {
   records_.clear();
   cellBytes_.clear();
-  cellEnds_.clear();
+  cells_.clear();
   output.clear();
   errors.clear();
   failedRows = 0;

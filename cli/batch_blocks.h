@@ -38,7 +38,10 @@ class Block {
   bool Full() const { return records_.size() >= kCapacity; }
   bool Empty() const { return records_.empty(); }
   const std::vector<Record>& Records() const { return records_; }
-  std::string_view Cell(const Record& record, std::size_t index) const;
+  std::string_view Cell(const Record& record, std::size_t index) const {
+    const CellSpan cell = cells_[record.firstCell + index];
+    return std::string_view(cellBytes_.data() + cell.begin, cell.end - cell.begin);
+  }
   void Clear();
 
   std::uint64_t sequence = 0;  // position of the block in the list, from 0
@@ -49,8 +52,12 @@ class Block {
 
  private:
   std::vector<Record> records_;
+  struct CellSpan {
+    std::uint32_t begin;
+    std::uint32_t end;
+  };
   std::string cellBytes_;
-  std::vector<std::uint32_t> cellEnds_;
+  std::vector<CellSpan> cells_;  // where each cell lies in cellBytes_
 };
 
 class BlockPipeline {

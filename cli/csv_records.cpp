@@ -98,27 +98,37 @@ class Reader {
   bool SplitPlainLine(std::string_view line) {
     line.remove_suffix(line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1);
     const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
-    std::array<std::string_view, kMaxKeptCells> cells;
+    // Every character that ends, trims or spoils a cell (comma, quote, blank, tab, carriage
+    // return) sorts at or below the comma; digits, letters and the point sort above it, so
+    // most characters are passed over with one comparison.
+    const auto ordinary = [](char c) { return static_cast<unsigned char>(c) > ','; };
     std::size_t count = 0;
+    bool carriageReturn = false;
     const char* const end = line.data() + line.size();
     const char* cellStart = line.data();
     for (const char* p = cellStart;; ++p) {
+      while (p != end && ordinary(*p)) ++p;
       if (p == end || *p == ',') {
         const char* first = cellStart;
         const char* last = p;
         while (first != last && isSpace(*first)) ++first;
         while (first != last && isSpace(last[-1])) --last;
-        if (count < kMaxKeptCells) cells[count] = std::string_view(first, last);
+        if (count < kMaxKeptCells) cells_[count] = std::string_view(first, last);
         ++count;
         if (p == end) break;
         cellStart = p + 1;
       } else if (*p == '"') {
         return false;
+      } else if (*p == '\r') {
+        carriageReturn = true;
       }
     }
-    if ((count > 1 || !cells[0].empty()) && !stopped_) {
-      const CsvRecord record{
-          line_, std::span(cells.data(), std::min(count, kMaxKeptCells)), count, {}, true};
+    if ((count > 1 || !cells_[0].empty()) && !stopped_) {
+      const CsvRecord record{line_,
+                             std::span(cells_.data(), std::min(count, kMaxKeptCells)),
+                             count,
+                             {},
+                             !carriageReturn};
       if (!sink_.Record(record)) stopped_ = true;
     }
     ++line_;
@@ -202,6 +212,7 @@ class Reader {
   CsvRecordSink& sink_;
   LineSplitting splitting_;
   csv_parser parser_{};
+  std::array<std::string_view, kMaxKeptCells> cells_;  // of the line split directly
   std::string cellBytes_;              // the kept cells of the current record, end to end
   std::vector<std::size_t> cellEnds_;  // where each kept cell ends in cellBytes_
   std::size_t cellCount_ = 0;
