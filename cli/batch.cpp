@@ -23,6 +23,12 @@ bool HoldsCarriageReturn(std::string_view cell) {
   return cell.find('\r') != std::string_view::npos;
 }
 
+constexpr std::array<std::size_t, kFieldCount> MissingColumns() {
+  std::array<std::size_t, kFieldCount> cells{};
+  cells.fill(kMaxKeptCells);
+  return cells;
+}
+
 class BatchRun final : public CsvRecordSink {
  public:
   BatchRun(std::ostream& out, std::ostream& err, Format format, unsigned workers)
@@ -87,7 +93,7 @@ class BatchRun final : public CsvRecordSink {
         const auto field = static_cast<std::size_t>(column - kColumnNames.begin());
         if (seen[field]) refusal = "column " + Quoted(name) + " appears twice";
         seen[field] = true;
-        fieldOfCell_[i] = field;
+        cellOfField_[field] = i;
       }
     }
     const auto common = seen.begin() + kCommonFieldCount;
@@ -119,15 +125,23 @@ class BatchRun final : public CsvRecordSink {
 
   // Runs on a worker: reads only the column map and the format, both fixed by now.
   void Compute(Block& block) const {
-    JointResult result;  // reused from row to row
+    // Reused from row to row, each member set anew: made afresh, these few hundred bytes would
+    // be cleared for every row.
+    JointResult result;
     std::string error;
+    BatchRow row;
+    JointTexts texts;
     const auto& records = block.Records();
     for (std::size_t r = 0; r < records.size(); ++r) {
       const Block::Record& record = records[r];
-      BatchRow row;
       row.line = record.line;
+      row.result = nullptr;
+      row.error = {};
       const std::size_t kept = std::min<std::size_t>(record.keptCells, headerColumns_);
-      for (std::size_t i = 0; i < kept; ++i) row.inputs[fieldOfCell_[i]] = block.Cell(record, i);
+      for (std::size_t field = 0; field < kFieldCount; ++field) {
+        const std::size_t cell = cellOfField_[field];
+        row.inputs[field] = cell < kept ? block.Cell(record, cell) : std::string_view();
+      }
 
       error.clear();
       // A line split directly is known to hold no carriage return.
@@ -144,9 +158,9 @@ class BatchRun final : public CsvRecordSink {
         error = "wrong column count: " + std::to_string(record.cellCount) +
                 " cells, the header has " + std::to_string(headerColumns_);
       } else {
-        JointTexts texts;
         for (std::size_t i = 0; i < kFieldCount; ++i) {
-          if (!row.inputs[i].empty()) texts[i] = row.inputs[i];  // an empty cell: the default
+          // An empty cell: the default.
+          texts[i] = row.inputs[i].empty() ? std::nullopt : std::optional(row.inputs[i]);
         }
         const JointReading reading = ReadJoint(texts);
         if (reading.error) {
@@ -186,7 +200,8 @@ class BatchRun final : public CsvRecordSink {
   std::unique_ptr<BatchFormat> format_;  // set once the header is accepted
   unsigned workers_;
   std::size_t headerColumns_ = 0;
-  std::array<std::size_t, kMaxKeptCells> fieldOfCell_{};
+  // The header's cell of each field; kMaxKeptCells for a column the list does not have.
+  std::array<std::size_t, kFieldCount> cellOfField_ = MissingColumns();
   bool headerRefused_ = false;
   bool anyRow_ = false;
   std::size_t failedRows_ = 0;
