@@ -140,7 +140,10 @@ class BatchRun final : public CsvRecordSink {
       const std::size_t kept = std::min<std::size_t>(record.keptCells, headerColumns_);
       for (std::size_t field = 0; field < kFieldCount; ++field) {
         const std::size_t cell = cellOfField_[field];
-        row.inputs[field] = cell < kept ? block.Cell(record, cell) : std::string_view();
+        const std::string_view input = cell < kept ? block.Cell(record, cell) : std::string_view();
+        row.inputs[field] = input;
+        // An empty cell: the default.
+        texts[field] = input.empty() ? std::nullopt : std::optional(input);
       }
 
       error.clear();
@@ -158,10 +161,6 @@ class BatchRun final : public CsvRecordSink {
         error = "wrong column count: " + std::to_string(record.cellCount) +
                 " cells, the header has " + std::to_string(headerColumns_);
       } else {
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
-          // An empty cell: the default.
-          texts[i] = row.inputs[i].empty() ? std::nullopt : std::optional(row.inputs[i]);
-        }
         const JointReading reading = ReadJoint(texts);
         if (reading.error) {
           error = std::string(kColumnNames[static_cast<std::size_t>(reading.error->field)]) + ": " +
