@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -27,6 +29,31 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // carriage return of CR LF itself, and any other one stays in its cell.
 int IsLineFeed(unsigned char c) {
   return c == '\n';
+}
+
+// Every character that ends, trims or spoils a cell (comma, quote, blank, tab, carriage return)
+// sorts at or below the comma; digits, letters and the point sort above it.
+bool Ordinary(char c) {
+  return static_cast<unsigned char>(c) > ',';
+}
+
+// The first character from p on that is not ordinary, or end. Cells are a few characters long,
+// so looking at eight at a time spares a mispredicted branch at the end of nearly every cell.
+const char* NextSpecial(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      // Taking 0x2D from a byte below 0x2D sets its top bit, and a byte of 0x80 or more (UTF-8)
+      // is never marked. A borrow can mark bytes after the first marked one, never before it.
+      const std::uint64_t marked = (word - kEach * 0x2D) & ~word & (kEach * 0x80);
+      if (marked != 0) return p + std::countr_zero(marked) / 8;
+      p += 8;
+    }
+  }
+  while (p != end && Ordinary(*p)) ++p;
+  return p;
 }
 
 class Reader {
@@ -98,16 +125,12 @@ class Reader {
   bool SplitPlainLine(std::string_view line) {
     line.remove_suffix(line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1);
     const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
-    // Every character that ends, trims or spoils a cell (comma, quote, blank, tab, carriage
-    // return) sorts at or below the comma; digits, letters and the point sort above it, so
-    // most characters are passed over with one comparison.
-    const auto ordinary = [](char c) { return static_cast<unsigned char>(c) > ','; };
     std::size_t count = 0;
     bool carriageReturn = false;
     const char* const end = line.data() + line.size();
     const char* cellStart = line.data();
     for (const char* p = cellStart;; ++p) {
-      while (p != end && ordinary(*p)) ++p;
+      p = NextSpecial(p, end);
       if (p == end || *p == ',') {
         const char* first = cellStart;
         const char* last = p;
