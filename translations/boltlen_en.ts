@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>最大長さ：カットアンカーネジ長さ＋10山で計算</source>
-        <translation>Maximum: anchor thread length + 10 threads</translation>
+        <translation>Maximum: anchor thread + 10 threads</translation>
     </message>
     <message>
         <source>めねじ（タップ穴）の場合</source>
@@ -183,11 +183,11 @@
     </message>
     <message>
         <source>最小長さ</source>
-        <translation>Minimum</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>最大長さ</source>
-        <translation>Maximum</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>～</source>
