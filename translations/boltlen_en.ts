@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>平W 枚数</source>
-        <translation>Flat W qty</translation>
+        <translation>Flat washers</translation>
     </message>
     <message>
         <source>スプリング W 枚数</source>
-        <translation>Spring W qty</translation>
+        <translation>Spring washers</translation>
     </message>
     <message>
         <source>平W厚/枚  mm</source>
