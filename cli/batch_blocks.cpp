@@ -1,6 +1,7 @@
 #include "batch_blocks.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace cli {
@@ -9,26 +10,23 @@ void Block::Add(const CsvRecord& record) {
   records_.push_back({record.line, record.cellCount, record.problem,
                       static_cast<std::uint32_t>(cells_.size()),
                       static_cast<std::uint32_t>(record.cells.size()), record.unquoted});
-  // The reader's cells stand in order in one piece of its memory (the line, or the parser's
-  // cells end to end), so that piece is copied at once and each cell kept as where it lies.
-  const char* first = nullptr;
-  const char* last = nullptr;
-  for (const std::string_view cell : record.cells) {
-    if (cell.empty()) continue;
-    if (!first) first = cell.data();
-    if (cell.data() < last) {
-      first = nullptr;  // not in order: copied cell by cell
-      break;
-    }
-    last = cell.data() + cell.size();
-  }
+  // The reader's cells are views into one piece of its memory (the line, or the parser's cells
+  // end to end), so that piece is copied at once and each cell kept as where it lies in it.
+  const std::string_view bytes = record.bytes;
+  const auto inBytes = [&](std::string_view cell) {
+    return cell.empty() ||
+           (!std::less<>()(cell.data(), bytes.data()) &&
+            !std::greater<>()(cell.data() + cell.size(), bytes.data() + bytes.size()));
+  };
+  const bool whole =
+      !bytes.empty() && std::all_of(record.cells.begin(), record.cells.end(), inBytes);
   const auto start = static_cast<std::uint32_t>(cellBytes_.size());
-  if (first) cellBytes_.append(first, static_cast<std::size_t>(last - first));
+  if (whole) cellBytes_ += bytes;
   for (const std::string_view cell : record.cells) {
     if (cell.empty()) {
       cells_.push_back({start, start});
-    } else if (first) {
-      const auto begin = start + static_cast<std::uint32_t>(cell.data() - first);
+    } else if (whole) {
+      const auto begin = start + static_cast<std::uint32_t>(cell.data() - bytes.data());
       cells_.push_back({begin, begin + static_cast<std::uint32_t>(cell.size())});
     } else {
       const auto begin = static_cast<std::uint32_t>(cellBytes_.size());

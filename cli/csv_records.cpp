@@ -147,11 +147,9 @@ class Reader {
       }
     }
     if ((count > 1 || !cells_[0].empty()) && !stopped_) {
-      const CsvRecord record{line_,
-                             std::span(cells_.data(), std::min(count, kMaxKeptCells)),
-                             count,
-                             {},
-                             !carriageReturn};
+      const CsvRecord record{line_, std::span(cells_.data(), std::min(count, kMaxKeptCells)),
+                             count, {},
+                             line,  !carriageReturn};
       if (!sink_.Record(record)) stopped_ = true;
     }
     ++line_;
@@ -225,7 +223,8 @@ class Reader {
       views[i] = std::string_view(cellBytes_).substr(begin, cellEnds_[i] - begin);
       begin = cellEnds_[i];
     }
-    const CsvRecord record{line_, std::span(views.data(), cellEnds_.size()), cellCount_, problem};
+    const CsvRecord record{line_, std::span(views.data(), cellEnds_.size()), cellCount_, problem,
+                           cellBytes_};
     if (!sink_.Record(record)) stopped_ = true;
     cellBytes_.clear();
     cellEnds_.clear();

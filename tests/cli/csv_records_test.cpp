@@ -49,6 +49,20 @@ struct SplitCase {
   friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The reader looks for the end of a cell eight characters at a time: a comma, blank, tab,
+// carriage return or quote at any place in a long run of letters.
+std::string EachSpecialAtEachOffset() {
+  std::string text;
+  for (const char special : {',', ' ', '\t', '\r', '"', '+', '-'}) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      std::string line(20, 'x');
+      line[at] = special;
+      text += line + ",y\n";
+    }
+  }
+  return text;
+}
+
 class DirectSplitTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(DirectSplitTest, GivesTheParsersRecords) {
@@ -68,7 +82,43 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"more_cells_than_kept", std::string(40, ',') + "x\n"},
         SplitCase{"last_line_without_feed", "a,b\nc,d"},
         SplitCase{"quoted_lines_between", "a,b\n\"x,y\",z\nc, d\n\"open\nnext,row\n"},
-        SplitCase{"stray_quote", "a,b\"c\nd,e\n"}, SplitCase{"non_ascii", "Ｍ１２,六角\n"}),
+        SplitCase{"stray_quote", "a,b\"c\nd,e\n"}, SplitCase{"non_ascii", "Ｍ１２,六角\n"},
+        SplitCase{"long_cells", "abcdefgh,ijklmnopq,r\n0123456789abcdef0123, 1234567 ,x\n"},
+        SplitCase{"long_non_ascii_cells", "ＭＭＭ１２,六角ナット１種の場合,x\n"},
+        SplitCase{"each_special_at_each_offset", EachSpecialAtEachOffset()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnquotedCase {
+  const char* name;
+  const char* line;
+  bool unquoted;
+  friend void PrintTo(const UnquotedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnquotedTest : public testing::TestWithParam<UnquotedCase> {};
+
+// The writer copies the cells of a record read as unquoted without a look for what needs quotes.
+TEST_P(UnquotedTest, OnlyWhereNoCellNeedsQuotes) {
+  struct Flag final : cli::CsvRecordSink {
+    bool Record(const cli::CsvRecord& record) override {
+      unquoted = record.unquoted;
+      return true;
+    }
+    bool unquoted = false;
+  } sink;
+  std::istringstream in(GetParam().line);
+  ASSERT_TRUE(cli::ReadCsvRecords(in, sink));
+  EXPECT_EQ(sink.unquoted, GetParam().unquoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UnquotedTest,
+    testing::Values(UnquotedCase{"plain", "M12,hex,10\n", true},
+                    UnquotedCase{"blanks_trimmed", " M12 , hex\n", true},
+                    UnquotedCase{"crlf_end", "M12,hex\r\n", true},
+                    UnquotedCase{"carriage_return_in_a_cell", "M12,he\rx\n", false},
+                    UnquotedCase{"carriage_return_after_eight", "M12,hexhexhex\r,1\n", false},
+                    UnquotedCase{"quoted_cell", "M12,\"hex\"\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines across the reader's 64 KiB blocks, some cut at the carriage return of CR LF.
