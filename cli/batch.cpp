@@ -117,6 +117,10 @@ class BatchRun final : public CsvRecordSink {
     const std::size_t echoed =
         std::find(common, seen.end(), true) == seen.end() ? kCommonFieldCount : kFieldCount;
     format_ = outputFormat_ == Format::kJson ? MakeJsonFormat(echoed) : MakeCsvFormat(echoed);
+    echoesLines_ = headerColumns_ == echoed;
+    for (std::size_t field = 0; field < echoed; ++field) {
+      echoesLines_ = echoesLines_ && cellOfField_[field] == field;
+    }
     out_ << format_->Opening();
     pipeline_.emplace([this](Block& block) { Compute(block); },
                       [this](Block& block) { Write(block); }, workers_);
@@ -176,6 +180,11 @@ class BatchRun final : public CsvRecordSink {
       }
 
       row.inputsNeedNoQuotes = record.unquoted;
+      // A plain line of the echoed columns in their order is its own echo.
+      row.joinedInputs =
+          echoesLines_ && record.unquoted && record.joined && record.cellCount == headerColumns_
+              ? std::optional(block.Joined(record))
+              : std::nullopt;
       if (!error.empty()) {
         ++block.failedRows;
         block.errors += "boltlen-calc: line " + std::to_string(record.line) + ": " + error + '\n';
@@ -199,6 +208,7 @@ class BatchRun final : public CsvRecordSink {
   std::unique_ptr<BatchFormat> format_;  // set once the header is accepted
   unsigned workers_;
   std::size_t headerColumns_ = 0;
+  bool echoesLines_ = false;  // the header names the echoed columns, in their order, and no other
   // The header's cell of each field; kMaxKeptCells for a column the list does not have.
   std::array<std::size_t, kFieldCount> cellOfField_ = MissingColumns();
   bool headerRefused_ = false;

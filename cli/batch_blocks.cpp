@@ -7,9 +7,6 @@
 namespace cli {
 
 void Block::Add(const CsvRecord& record) {
-  records_.push_back({record.line, record.cellCount, record.problem,
-                      static_cast<std::uint32_t>(cells_.size()),
-                      static_cast<std::uint32_t>(record.cells.size()), record.unquoted});
   // The reader's cells are views into one piece of its memory (the line, or the parser's cells
   // end to end), so that piece is copied at once and each cell kept as where it lies in it.
   const std::string_view bytes = record.bytes;
@@ -21,6 +18,10 @@ void Block::Add(const CsvRecord& record) {
   const bool whole =
       !bytes.empty() && std::all_of(record.cells.begin(), record.cells.end(), inBytes);
   const auto start = static_cast<std::uint32_t>(cellBytes_.size());
+  records_.push_back(
+      {record.line, record.cellCount, record.problem, static_cast<std::uint32_t>(cells_.size()),
+       static_cast<std::uint32_t>(record.cells.size()), record.unquoted, whole && record.joined,
+       start, start + static_cast<std::uint32_t>(whole ? bytes.size() : 0)});
   if (whole) cellBytes_ += bytes;
   for (const std::string_view cell : record.cells) {
     if (cell.empty()) {

@@ -31,6 +31,9 @@ class Block {
     std::uint32_t firstCell;
     std::uint32_t keptCells;
     bool unquoted;  // as read: see CsvRecord
+    bool joined;    // the cells joined by commas are kept whole, from joinedBegin to joinedEnd
+    std::uint32_t joinedBegin;
+    std::uint32_t joinedEnd;
   };
 
   // Copies the record, whose cells live only as long as the reader's callback.
@@ -41,6 +44,11 @@ class Block {
   std::string_view Cell(const Record& record, std::size_t index) const {
     const CellSpan cell = cells_[record.firstCell + index];
     return std::string_view(cellBytes_.data() + cell.begin, cell.end - cell.begin);
+  }
+  // The record's cells joined by commas as the line held them; only for a record kept joined.
+  std::string_view Joined(const Record& record) const {
+    return std::string_view(cellBytes_.data() + record.joinedBegin,
+                            record.joinedEnd - record.joinedBegin);
   }
   void Clear();
 

@@ -190,7 +190,12 @@ class CsvFormat final : public BatchFormat {
 
   void AppendRow(std::string& out, const BatchRow& row, bool) const override {
     const auto inputs = std::span(row.inputs).first(echoedInputs_);
-    {
+    if (row.joinedInputs) {
+      Room room(out, Room::kMostNumber + 1 + row.joinedInputs->size());
+      room.PutNumber(row.line);
+      room.Put(',');
+      room.Put(*row.joinedInputs);
+    } else {
       std::size_t most = Room::kMostNumber + inputs.size();
       for (const std::string_view input : inputs) {
         most += row.inputsNeedNoQuotes ? input.size() : Room::MostCell(input);

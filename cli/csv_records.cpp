@@ -127,6 +127,7 @@ class Reader {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t count = 0;
     bool carriageReturn = false;
+    bool trimmed = false;
     const char* const end = line.data() + line.size();
     const char* cellStart = line.data();
     for (const char* p = cellStart;; ++p) {
@@ -136,6 +137,7 @@ class Reader {
         const char* last = p;
         while (first != last && isSpace(*first)) ++first;
         while (first != last && isSpace(last[-1])) --last;
+        trimmed = trimmed || first != cellStart || last != p;
         if (count < kMaxKeptCells) cells_[count] = std::string_view(first, last);
         ++count;
         if (p == end) break;
@@ -147,9 +149,13 @@ class Reader {
       }
     }
     if ((count > 1 || !cells_[0].empty()) && !stopped_) {
-      const CsvRecord record{line_, std::span(cells_.data(), std::min(count, kMaxKeptCells)),
-                             count, {},
-                             line,  !carriageReturn};
+      const CsvRecord record{line_,
+                             std::span(cells_.data(), std::min(count, kMaxKeptCells)),
+                             count,
+                             {},
+                             line,
+                             !carriageReturn,
+                             !trimmed && count <= kMaxKeptCells};
       if (!sink_.Record(record)) stopped_ = true;
     }
     ++line_;

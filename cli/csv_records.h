@@ -25,6 +25,8 @@ struct CsvRecord {
   // Split without the parser: no cell holds a quote, a comma, a line feed, a carriage return or
   // blanks at its ends.
   bool unquoted = false;
+  // bytes is the cells joined by commas, nothing trimmed and every cell kept.
+  bool joined = false;
 };
 
 inline constexpr std::size_t kMaxKeptCells = 16;

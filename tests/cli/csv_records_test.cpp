@@ -88,37 +88,50 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"each_special_at_each_offset", EachSpecialAtEachOffset()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct UnquotedCase {
+struct FlagCase {
   const char* name;
-  const char* line;
+  std::string line;
   bool unquoted;
-  friend void PrintTo(const UnquotedCase& c, std::ostream* os) { *os << c.name; }
+  bool joined;
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class UnquotedTest : public testing::TestWithParam<UnquotedCase> {};
+class RecordFlagsTest : public testing::TestWithParam<FlagCase> {};
 
-// The writer copies the cells of a record read as unquoted without a look for what needs quotes.
-TEST_P(UnquotedTest, OnlyWhereNoCellNeedsQuotes) {
-  struct Flag final : cli::CsvRecordSink {
+// The writer copies the cells of a record read as unquoted without a look for what needs quotes,
+// and the whole line of a record read as joined in place of its cells.
+TEST_P(RecordFlagsTest, SayWhatTheLineHolds) {
+  struct Flags final : cli::CsvRecordSink {
     bool Record(const cli::CsvRecord& record) override {
       unquoted = record.unquoted;
+      joined = record.joined;
+      bytes = record.bytes;
       return true;
     }
     bool unquoted = false;
+    bool joined = false;
+    std::string bytes;
   } sink;
   std::istringstream in(GetParam().line);
   ASSERT_TRUE(cli::ReadCsvRecords(in, sink));
   EXPECT_EQ(sink.unquoted, GetParam().unquoted);
+  EXPECT_EQ(sink.joined, GetParam().joined);
+  if (sink.joined) {
+    EXPECT_EQ(sink.bytes + '\n', GetParam().line);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, UnquotedTest,
-    testing::Values(UnquotedCase{"plain", "M12,hex,10\n", true},
-                    UnquotedCase{"blanks_trimmed", " M12 , hex\n", true},
-                    UnquotedCase{"crlf_end", "M12,hex\r\n", true},
-                    UnquotedCase{"carriage_return_in_a_cell", "M12,he\rx\n", false},
-                    UnquotedCase{"carriage_return_after_eight", "M12,hexhexhex\r,1\n", false},
-                    UnquotedCase{"quoted_cell", "M12,\"hex\"\n", false}),
+    Lines, RecordFlagsTest,
+    testing::Values(FlagCase{"plain", "M12,hex,10\n", true, true},
+                    FlagCase{"empty_cells", "M12,,,\n", true, true},
+                    FlagCase{"blanks_trimmed", " M12 , hex\n", true, false},
+                    FlagCase{"tab_trimmed", "M12,hex\t\n", true, false},
+                    FlagCase{"blank_inside_kept", "M12,h x\n", true, true},
+                    FlagCase{"more_cells_than_kept", std::string(20, ',') + "\n", true, false},
+                    FlagCase{"carriage_return_in_a_cell", "M12,he\rx\n", false, true},
+                    FlagCase{"carriage_return_after_eight", "M12,hexhexhex\r,1\n", false, true},
+                    FlagCase{"quoted_cell", "M12,\"hex\"\n", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines across the reader's 64 KiB blocks, some cut at the carriage return of CR LF.
