@@ -1,8 +1,9 @@
 // Properties of the bolt list reader on arbitrary bytes, checked by libFuzzer: no crash, exit
 // status 0, 1 or 2 only, each line after the header that is not blank gives exactly one row
 // numbered with it, the same records whether unquoted lines are split directly or parsed, no cell
-// that needs quotes in a record read as unquoted, one clean line on standard error per failed row
-// or refusal, and JSON output that parses.
+// that needs quotes in a record read as unquoted, a record read as joined that is its cells joined
+// by commas, one clean line on standard error per failed row or refusal, and JSON output that
+// parses.
 
 #include <csv.h>
 
@@ -81,6 +82,16 @@ class RecordText final : public cli::CsvRecordSink {
         if (blankEnd || cell.find_first_of(",\"\r\n") != std::string_view::npos)
           Fail("a record read as unquoted holds a cell that needs quotes", cell);
       }
+    }
+    // And it echoes the line of a record read as joined in place of its cells.
+    if (record.joined) {
+      std::string joined;
+      for (std::size_t i = 0; i < record.cells.size(); ++i) {
+        if (i > 0) joined += ',';
+        joined += record.cells[i];
+      }
+      if (record.cells.size() != record.cellCount || joined != record.bytes)
+        Fail("a record read as joined is not its cells joined by commas", record.bytes);
     }
     text += std::to_string(record.line) + ' ' + std::to_string(record.cellCount) + ' ';
     text += record.problem;
