@@ -36,7 +36,8 @@ struct ShortDecimal {
   std::size_t end = 0;
 };
 
-ShortDecimal ScanDecimal(std::string_view text) {
+// Inlined into both readers: the call costs as much as reading a short decimal.
+[[gnu::always_inline]] inline ShortDecimal ScanDecimal(std::string_view text) {
   ShortDecimal number;
   const char* p = text.data();
   const char* const last = p + text.size();
