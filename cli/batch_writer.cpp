@@ -105,11 +105,11 @@ class StockListTexts {
       calc::StockLengths every;
       every.inRange = calc::kPreferredLengths;
       every.fullyThreaded = calc::kFullyThreadedRanges[size];
-      AppendStockList(texts_[size], every, kSeparator);
+      AppendStockList(m_texts[size], every, kSeparator);
       std::size_t length = 0;
-      for (std::size_t start = 0; start <= texts_[size].size(); start += kSeparator.size()) {
-        starts_[size][length++] = start;
-        start = std::min(texts_[size].find(kSeparator, start), texts_[size].size());
+      for (std::size_t start = 0; start <= m_texts[size].size(); start += kSeparator.size()) {
+        m_starts[size][length++] = start;
+        start = std::min(m_texts[size].find(kSeparator, start), m_texts[size].size());
       }
     }
   }
@@ -125,18 +125,18 @@ class StockListTexts {
     const auto first =
         static_cast<std::size_t>(stock.inRange.data() - calc::kPreferredLengths.data());
     const std::size_t last = first + stock.inRange.size();
-    const std::string& text = texts_[size];
+    const std::string& text = m_texts[size];
     const std::size_t end =
-        last == kLengths ? text.size() : starts_[size][last] - kSeparator.size();
-    out.append(text, starts_[size][first], end - starts_[size][first]);
+        last == kLengths ? text.size() : m_starts[size][last] - kSeparator.size();
+    out.append(text, m_starts[size][first], end - m_starts[size][first]);
   }
 
  private:
   static constexpr std::string_view kSeparator = " ";
   static constexpr std::size_t kSizes = calc::kFullyThreadedRanges.size();
   static constexpr std::size_t kLengths = calc::kPreferredLengths.size();
-  std::array<std::string, kSizes> texts_;
-  std::array<std::array<std::size_t, kLengths + 1>, kSizes> starts_{};
+  std::array<std::string, kSizes> m_texts;
+  std::array<std::array<std::size_t, kLengths + 1>, kSizes> m_starts{};
 };
 
 void AppendResults(std::string& out, const JointResult& result) {
