@@ -10,12 +10,13 @@
 
 namespace cli_test {
 
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
+              cli::Language environment) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   CliRun run;
-  run.status = cli::Run(args, in, out, err);
+  run.status = cli::Run(args, in, out, err, environment);
   run.out = out.str();
   run.err = err.str();
   return run;
