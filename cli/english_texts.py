@@ -84,6 +84,8 @@ def cpp_literal(text):
             piece += b"\\\\"
         elif byte == ord('"'):
             piece += b'\\"'
+        elif byte == ord("?") and piece.endswith(b"?"):
+            piece += b"\\?"  # "??=" would read as a trigraph to a compiler that still knows them
         elif byte == ord("\n"):
             piece += b"\\n"
             pieces.append(bytes(piece))
