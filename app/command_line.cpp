@@ -62,6 +62,12 @@ Options ReadOptions(const QStringList& arguments) {
                      "<file>, and exit."),
       QStringLiteral("file"));
   parser.addOption(screenshot);
+  const QCommandLineOption lang(
+      QStringLiteral("lang"),
+      QStringLiteral("Show the windows in <language>: ja (Japanese) or en (English). Without it, "
+                     "English when the desktop's language is English, otherwise Japanese."),
+      QStringLiteral("language"));
+  parser.addOption(lang);
 
   const bool parsed = parser.parse(arguments);
   if (parser.isSet(help)) parser.showHelp(0);
@@ -70,6 +76,15 @@ Options ReadOptions(const QStringList& arguments) {
     // A known option used wrongly, such as --screenshot without a file.
     std::fprintf(stderr, "boltlen: %s\n", qUtf8Printable(parser.errorText()));
     std::exit(2);
+  }
+  std::optional<Language> language;
+  if (parser.isSet(lang)) {
+    language = LanguageNamed(parser.value(lang));
+    if (!language) {
+      std::fprintf(stderr, "boltlen: --lang takes ja or en, not '%s'\n",
+                   qUtf8Printable(parser.value(lang)));
+      std::exit(2);
+    }
   }
   QStringList ignored;
   for (const QString& name : parser.unknownOptionNames()) {
@@ -82,6 +97,7 @@ Options ReadOptions(const QStringList& arguments) {
 
   Options options;
   if (parser.isSet(screenshot)) options.screenshot = parser.value(screenshot);
+  options.language = language;
   return options;
 }
 

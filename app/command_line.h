@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/language.h"
+
 class QProcessEnvironment;
 
 namespace app {
@@ -25,10 +27,12 @@ QString NoDisplayMessage();
 
 struct Options {
   std::optional<QString> screenshot;  // write a PNG of the main window here, then exit
+  std::optional<Language> language;   // --lang: the windows' language, whatever the desktop's
 };
 
-// Reads the options once the application exists. --help and --version print and exit; an
-// option this program does not know is ignored with a warning, as are other arguments.
+// Reads the options once the application exists. --help and --version print and exit, as does
+// a known option used wrongly (exit status 2); an option this program does not know is ignored
+// with a warning, as are other arguments.
 Options ReadOptions(const QStringList& arguments);
 
 }  // namespace app

@@ -37,7 +37,9 @@ int main(int argc, char* argv[]) {
   const app::Options options = app::ReadOptions(QCoreApplication::arguments());
   // After the options: --help and its errors stay in English, as the manual pages are made
   // from them.
-  app::LoadQtTranslations(QLocale::system());
+  const QLocale system = QLocale::system();
+  app::LoadQtTranslations(app::QtLocaleFor(options.language, system));
+  app::LoadProgramTranslation(app::ChooseLanguage(options.language, system.uiLanguages()));
   const std::unique_ptr<app::Windows> windows = app::Start();
 
   if (options.screenshot) {

@@ -2,7 +2,11 @@
 // that drawing the picture needs no font. The words stay in the SVG sources, where they are
 // edited; only the built copy holds the outlines.
 //
-// Usage: text_to_paths IN.svg OUT.svg
+// Usage: text_to_paths IN.svg OUT.svg [TRANSLATIONS.ts]
+//
+// With a translation file, the words come out in its language: each text is looked up in the
+// context "Pictures", so one drawing serves every language. A word that is not in plain ASCII
+// (a number or "L1" stays as it is) and has no finished translation stops the build.
 //
 // Handles the text the pictures use: one line at x, y, with font-family, font-size and
 // text-anchor (start or middle) on the text or a group around it. Every other attribute of the
@@ -16,6 +20,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,7 +69,7 @@ QString PathData(const QPainterPath& path) {
   return data;
 }
 
-QString Outline(const TextStyle& style, double x, double y, const QString& text) {
+QPainterPath Outline(const TextStyle& style, double x, double y, const QString& text) {
   QFont font(style.family);
   // The outlines as drawn at any scale: unhinted, at the size the picture names.
   font.setPixelSize(100);
@@ -77,22 +83,79 @@ QString Outline(const TextStyle& style, double x, double y, const QString& text)
   QTransform place;
   place.translate(x, y);
   place.scale(scale, scale);
-  return PathData(place.map(letters));
+  return place.map(letters);
 }
 
-bool Convert(QFile& in, QFile& out) {
+using Translations = std::map<QString, QString>;
+
+// The finished translations of the context "Pictures" in a Qt Linguist file.
+std::optional<Translations> ReadPictureTranslations(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QXmlStreamReader reader(&file);
+  Translations translations;
+  QString context, source;
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (!reader.isStartElement()) continue;
+    if (reader.name() == QLatin1String("name")) {
+      context = reader.readElementText();
+    } else if (reader.name() == QLatin1String("source")) {
+      source = reader.readElementText();
+    } else if (reader.name() == QLatin1String("translation")) {
+      const bool finished = reader.attributes().value(QStringLiteral("type")).isEmpty();
+      const QString translation = reader.readElementText();
+      // A finished translation may be empty: the word has no counterpart and is left out.
+      if (context == QLatin1String("Pictures") && finished) translations[source] = translation;
+    }
+  }
+  if (reader.hasError()) return std::nullopt;
+  return translations;
+}
+
+bool NeedsTranslation(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() > 0x7f) return true;
+  }
+  return false;
+}
+
+bool Convert(QFile& in, QFile& out, const std::optional<Translations>& translations) {
   QXmlStreamReader reader(&in);
   QXmlStreamWriter writer(&out);
   writer.setAutoFormatting(false);
   std::vector<TextStyle> styles{TextStyle{}};
+  QRectF picture;
   while (!reader.atEnd()) {
     reader.readNext();
+    if (reader.isStartElement() && reader.name() == QLatin1String("svg")) {
+      picture = QRectF(0, 0, reader.attributes().value(QStringLiteral("width")).toDouble(),
+                       reader.attributes().value(QStringLiteral("height")).toDouble());
+    }
     if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
       const QXmlStreamAttributes attributes = reader.attributes();
       const TextStyle style = Inherit(styles.back(), attributes);
       const double x = attributes.value(QStringLiteral("x")).toDouble();
       const double y = attributes.value(QStringLiteral("y")).toDouble();
-      const QString text = reader.readElementText();
+      QString text = reader.readElementText();
+      if (translations && NeedsTranslation(text)) {
+        const auto found = translations->find(text);
+        if (found == translations->end()) {
+          std::fprintf(stderr, "text_to_paths: %s: \"%s\" has no translation in context Pictures\n",
+                       qUtf8Printable(in.fileName()), qUtf8Printable(text));
+          return false;
+        }
+        text = found->second;
+        if (text.isEmpty()) continue;
+      }
+      const QPainterPath outline = Outline(style, x, y, text);
+      // A word, however translated, must not run off the edge of its drawing.
+      if (!attributes.hasAttribute(QStringLiteral("transform")) &&
+          !picture.contains(outline.boundingRect())) {
+        std::fprintf(stderr, "text_to_paths: %s: \"%s\" runs off the picture\n",
+                     qUtf8Printable(in.fileName()), qUtf8Printable(text));
+        return false;
+      }
       writer.writeStartElement(QStringLiteral("path"));
       for (const QXmlStreamAttribute& attribute : attributes) {
         const QString name = attribute.qualifiedName().toString();
@@ -109,7 +172,7 @@ bool Convert(QFile& in, QFile& out) {
         }
         writer.writeAttribute(name, attribute.value().toString());
       }
-      writer.writeAttribute(QStringLiteral("d"), Outline(style, x, y, text));
+      writer.writeAttribute(QStringLiteral("d"), PathData(outline));
       writer.writeEndElement();
     } else if (reader.isStartElement()) {
       styles.push_back(Inherit(styles.back(), reader.attributes()));
@@ -132,8 +195,8 @@ bool Convert(QFile& in, QFile& out) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fputs("usage: text_to_paths IN.svg OUT.svg\n", stderr);
+  if (argc != 3 && argc != 4) {
+    std::fputs("usage: text_to_paths IN.svg OUT.svg [TRANSLATIONS.ts]\n", stderr);
     return 2;
   }
   // Fonts need a GUI application; no window is ever shown.
@@ -145,5 +208,17 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "text_to_paths: cannot open %s or %s\n", argv[1], argv[2]);
     return 1;
   }
-  return Convert(in, out) ? 0 : 1;
+  std::optional<Translations> translations;
+  if (argc == 4) {
+    translations = ReadPictureTranslations(QString::fromLocal8Bit(argv[3]));
+    if (!translations) {
+      std::fprintf(stderr, "text_to_paths: cannot read the translations in %s\n", argv[3]);
+      return 1;
+    }
+  }
+  if (!Convert(in, out, translations)) {
+    out.remove();
+    return 1;
+  }
+  return 0;
 }

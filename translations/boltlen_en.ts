@@ -2,10 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>&lt;h3&gt;ボルト長さ計算&#x3000;バージョン %1&lt;/h3&gt;&lt;p&gt;六角ナット１種・袋ナット３形・カットアンカーで締結するボルトの長さを計算します。&lt;/p&gt;&lt;p&gt;MIT License で提供しています。&lt;/p&gt;&lt;p&gt;Qt %2（LGPL v3）を使用しています。&lt;br&gt;日本語の表示には IPA フォント（IPA Font License Agreement v1.0）を使用しています。&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be when it is fastened with a hex nut type 1, a cap nut type 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts (IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ボルト長さ計算</source>
+        <translation>Bolt Length Calculator</translation>
+    </message>
+</context>
+<context>
     <name>FasteningKinds</name>
     <message>
         <source>六角ナット１種の場合</source>
-        <translation>Hex nut (style 1)</translation>
+        <translation>Hex nut style&#xa0;1</translation>
     </message>
     <message>
         <source>最小長さ：余長を3山で計算</source>
@@ -25,7 +36,7 @@
     </message>
     <message>
         <source> 六角袋ナット  ３形の場合</source>
-        <translation> Cap nut  (style 3)</translation>
+        <translation>Cap nut style&#xa0;3</translation>
     </message>
     <message>
         <source>最小長さ：ネジ部引掛りを3山で計算</source>
@@ -49,7 +60,7 @@
     </message>
     <message>
         <source>最大長さ：カットアンカーネジ長さ＋10山で計算</source>
-        <translation>Maximum: anchor thread length + 10 threads</translation>
+        <translation>Maximum: anchor thread + 10 threads</translation>
     </message>
     <message>
         <source>めねじ（タップ穴）の場合</source>
@@ -65,10 +76,311 @@
     </message>
 </context>
 <context>
+    <name>Form入力1</name>
+    <message>
+        <source>ボルト長さ計算</source>
+        <translation>Bolt Length Calculator</translation>
+    </message>
+    <message>
+        <source>もふらん くん</source>
+        <translation>Mofuran-kun</translation>
+    </message>
+    <message>
+        <source>簡単</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>ボルト 長さ 設計</source>
+        <translation>Bolt Length</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>（ぱぴとろ）</source>
+        <translation>(Papitoro)</translation>
+    </message>
+    <message>
+        <source>ナット種類を選択&#x3000;（図をクリック）</source>
+        <translation>Choose the fastening  (click a drawing)</translation>
+    </message>
+    <message>
+        <source>六角ナット１種</source>
+        <translation>Hex nut style 1</translation>
+    </message>
+    <message>
+        <source>袋ナット３形</source>
+        <translation>Cap nut style 3</translation>
+    </message>
+    <message>
+        <source>カットアンカー</source>
+        <translation>Cut anchor</translation>
+    </message>
+    <message>
+        <source>締める厚さ 1 (mm)</source>
+        <translation>Plate 1 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ 2 (mm)</source>
+        <translation>Plate 2 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ 3(mm)</source>
+        <translation>Plate 3 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ計</source>
+        <translation>Plates total</translation>
+    </message>
+    <message>
+        <source>←入力</source>
+        <translation>←Enter</translation>
+    </message>
+    <message>
+        <source>．</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>ボルトサイズ</source>
+        <translation>Bolt size</translation>
+    </message>
+    <message>
+        <source>ピッチ並目</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>平W 枚数</source>
+        <translation>Flat washers</translation>
+    </message>
+    <message>
+        <source>スプリング W 枚数</source>
+        <translation>Spring washers</translation>
+    </message>
+    <message>
+        <source>平W厚/枚  mm</source>
+        <translation>Flat W thk  mm</translation>
+    </message>
+    <message>
+        <source>SW厚/枚  mm</source>
+        <translation>SW thk  mm</translation>
+    </message>
+    <message>
+        <source>平W厚合計  mm</source>
+        <translation>Flat W total  mm</translation>
+    </message>
+    <message>
+        <source>SW厚合計  mm</source>
+        <translation>SW total  mm</translation>
+    </message>
+    <message>
+        <source>平＋SW厚合計  mm</source>
+        <translation>Flat + SW total  mm</translation>
+    </message>
+    <message>
+        <source>ボルトの長さ</source>
+        <translation>Bolt length</translation>
+    </message>
+    <message>
+        <source>最小長さ</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>最大長さ</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>最小長さ：</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>最大長さ：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>  L2 (mm)  ネジ部</source>
+        <translation>  L2 (mm)  thread</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>おわり</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>締める厚さ 3 (mm)</source>
+        <translation>Plate 3 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ計 (mm)</source>
+        <translation>Plates total (mm)</translation>
+    </message>
+    <message>
+        <source>テンキーの表示</source>
+        <translation>Keypad display</translation>
+    </message>
+    <message>
+        <source>テンキーのクリア</source>
+        <translation>Keypad clear</translation>
+    </message>
+    <message>
+        <source>テンキーの一字消去</source>
+        <translation>Keypad backspace</translation>
+    </message>
+    <message>
+        <source>小数点</source>
+        <translation>Decimal point</translation>
+    </message>
+    <message>
+        <source>厚さ欄へ入力</source>
+        <translation>Enter into the plate field</translation>
+    </message>
+    <message>
+        <source>ピッチ並目 (mm)</source>
+        <translation>Coarse pitch (mm)</translation>
+    </message>
+    <message>
+        <source>お知らせ</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>平W厚/枚 (mm)</source>
+        <translation>Flat washer thickness (mm)</translation>
+    </message>
+    <message>
+        <source>SW厚/枚 (mm)</source>
+        <translation>Spring washer thickness (mm)</translation>
+    </message>
+    <message>
+        <source>平W厚合計 (mm)</source>
+        <translation>Flat washers total (mm)</translation>
+    </message>
+    <message>
+        <source>SW厚合計 (mm)</source>
+        <translation>Spring washers total (mm)</translation>
+    </message>
+    <message>
+        <source>平＋SW厚合計 (mm)</source>
+        <translation>All washers total (mm)</translation>
+    </message>
+    <message>
+        <source>L1 (mm)</source>
+        <translation>L1 (mm)</translation>
+    </message>
+    <message>
+        <source>L2 (mm) ネジ部</source>
+        <translation>L2 (mm) thread</translation>
+    </message>
+    <message>
+        <source>L3 (mm)</source>
+        <translation>L3 (mm)</translation>
+    </message>
+    <message>
+        <source>最小長さ (mm)</source>
+        <translation>Minimum length (mm)</translation>
+    </message>
+    <message>
+        <source>最大長さ (mm)</source>
+        <translation>Maximum length (mm)</translation>
+    </message>
+    <message>
+        <source>ナット種類</source>
+        <translation>Fastening kind</translation>
+    </message>
+    <message>
+        <source>六角ナット１種の図</source>
+        <translation>Hex nut drawing</translation>
+    </message>
+    <message>
+        <source>袋ナット３形の図</source>
+        <translation>Cap nut drawing</translation>
+    </message>
+    <message>
+        <source>カットアンカーの図</source>
+        <translation>Cut anchor drawing</translation>
+    </message>
+    <message>
+        <source>締める厚さ 1 2 3 の図</source>
+        <translation>Plates 1 2 3 drawing</translation>
+    </message>
+    <message>
+        <source>推奨：%1 mm&#x3000;規格長さ：%2</source>
+        <translation>Recommended: %1 mm   Stock lengths: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between stock lengths</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>このサイズのカットアンカーはありません。</source>
         <translation>No cut anchor in this size.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>長</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>さ</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>平ワッシャー</source>
+        <translation>Flat washer</translation>
+    </message>
+    <message>
+        <source>スプリングワッシャー</source>
+        <translation>Spring washer</translation>
+    </message>
+    <message>
+        <source>余長</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>螺子長計算器</source>
+        <translation>Bolt Length Calculator</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。（%1 部印刷済み）</source>
+        <translation>Could not print (copies printed: %1).</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>Please Click Mouse</source>
+        <translation>Click to start</translation>
+    </message>
+    <message>
+        <source>I am boku</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>opening</source>
+        <translation>opening</translation>
     </message>
 </context>
 <context>

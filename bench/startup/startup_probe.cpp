@@ -14,7 +14,9 @@ int main(int argc, char* argv[]) {
   app::InstallQtMessageFilter();
   QApplication application(argc, argv);
   app::SetIdentity();
-  app::LoadQtTranslations(QLocale::system());
+  const QLocale system = QLocale::system();
+  app::LoadQtTranslations(system);
+  app::LoadProgramTranslation(app::ChooseLanguage(std::nullopt, system.uiLanguages()));
   bench::QuitAfterFirstFrame quit;
   const std::unique_ptr<app::Windows> windows = app::Start();
   // A start that went wrong must not be timed as a fast one.

@@ -3,15 +3,19 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/command_line.h"
+#include "app/language.h"
 #include "version.h"
 
 using namespace Qt::StringLiterals;
+using app::Language;
 using app::Platform;
 
 namespace {
@@ -71,6 +75,10 @@ class BoltlenAppTest : public QObject {
   void withoutDisplay();
   void platformFails_data();
   void platformFails();
+  void languageRule_data();
+  void languageRule();
+  void languageOfTheWindows_data();
+  void languageOfTheWindows();
 };
 
 void BoltlenAppTest::choosePlatform_data() {
@@ -165,6 +173,9 @@ void BoltlenAppTest::withoutDisplay_data() {
                           << QStringList();
   QTest::newRow("--screenshot without a file")
       << QStringList{u"--screenshot"_s} << false << QByteArray() << QStringList{u"--screenshot"_s};
+  QTest::newRow("--lang with a language the program does not speak")
+      << QStringList{u"--lang"_s, u"fr"_s, u"--screenshot"_s, u"a.png"_s} << false << QByteArray()
+      << QStringList{u"--lang"_s, u"fr"_s};
   QTest::newRow("--screenshot into a folder that does not exist")
       << QStringList{u"--screenshot"_s, u"/nonexistent/folder/window.png"_s} << false
       << QByteArray() << QStringList{u"/nonexistent/folder/window.png"_s};
@@ -221,6 +232,82 @@ void BoltlenAppTest::platformFails() {
   for (const QString& part : errHas) QVERIFY2(err.contains(part), qPrintable(err));
   for (const QString& part : errHasNot) QVERIFY2(!err.contains(part), qPrintable(err));
   if (exitCode > 0) QCOMPARE(err.count(u'\n'), 1);
+}
+
+void BoltlenAppTest::languageRule_data() {
+  QTest::addColumn<std::optional<Language>>("fromCommandLine");
+  QTest::addColumn<QStringList>("uiLanguages");  // the desktop's, first one first
+  QTest::addColumn<Language>("language");
+
+  const std::optional<Language> none;
+  const auto of = [](const char* locale) {
+    return QLocale(QString::fromLatin1(locale)).uiLanguages();
+  };
+  QTest::newRow("en_US") << none << of("en_US") << Language::English;
+  QTest::newRow("en_GB") << none << of("en_GB") << Language::English;
+  QTest::newRow("ja_JP") << none << of("ja_JP") << Language::Japanese;
+  QTest::newRow("C: Japanese, as before") << none << of("C") << Language::Japanese;
+  QTest::newRow("de_DE: not English, so Japanese") << none << of("de_DE") << Language::Japanese;
+  QTest::newRow("only the first counts: German before English")
+      << none << QStringList{u"de-DE"_s, u"en-US"_s} << Language::Japanese;
+  QTest::newRow("none given") << none << QStringList() << Language::Japanese;
+  QTest::newRow("--lang ja on an English desktop")
+      << std::optional(Language::Japanese) << of("en_US") << Language::Japanese;
+  QTest::newRow("--lang en on a Japanese desktop")
+      << std::optional(Language::English) << of("ja_JP") << Language::English;
+  QTest::newRow("--lang en under C")
+      << std::optional(Language::English) << of("C") << Language::English;
+}
+
+void BoltlenAppTest::languageRule() {
+  QFETCH(std::optional<Language>, fromCommandLine);
+  QFETCH(QStringList, uiLanguages);
+  QFETCH(Language, language);
+  QCOMPARE(app::ChooseLanguage(fromCommandLine, uiLanguages), language);
+}
+
+void BoltlenAppTest::languageOfTheWindows_data() {
+  QTest::addColumn<QStringList>("environment");  // NAME=value
+  QTest::addColumn<QStringList>("options");      // besides --screenshot FILE
+  QTest::addColumn<QString>("shown");            // the language whose window the picture is
+
+  const QStringList none;
+  QTest::newRow("LANG=en_US.UTF-8") << QStringList{u"LANG=en_US.UTF-8"_s} << none << u"en"_s;
+  QTest::newRow("LANG=en_GB.UTF-8") << QStringList{u"LANG=en_GB.UTF-8"_s} << none << u"en"_s;
+  QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{u"LANG=ja_JP.UTF-8"_s} << none << u"ja"_s;
+  QTest::newRow("LANG=C") << QStringList{u"LANG=C"_s} << none << u"ja"_s;
+  QTest::newRow("LANG=de_DE.UTF-8") << QStringList{u"LANG=de_DE.UTF-8"_s} << none << u"ja"_s;
+  QTest::newRow("LC_ALL=en_US.UTF-8 over LANG=ja_JP.UTF-8")
+      << QStringList{u"LANG=ja_JP.UTF-8"_s, u"LC_ALL=en_US.UTF-8"_s} << none << u"en"_s;
+  QTest::newRow("--lang ja on an English desktop")
+      << QStringList{u"LANG=en_US.UTF-8"_s} << QStringList{u"--lang"_s, u"ja"_s} << u"ja"_s;
+  QTest::newRow("--lang en on a Japanese desktop")
+      << QStringList{u"LANG=ja_JP.UTF-8"_s} << QStringList{u"--lang"_s, u"en"_s} << u"en"_s;
+}
+
+// The built program as started from a desktop: its window is the picture of one language.
+void BoltlenAppTest::languageOfTheWindows() {
+  QFETCH(QStringList, environment);
+  QFETCH(QStringList, options);
+  QFETCH(QString, shown);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QStringList neutral{u"LANGUAGE="_s, u"LC_ALL="_s, u"LC_MESSAGES="_s, u"LANG=C.UTF-8"_s};
+  const auto window = [&](const QStringList& arguments, const QStringList& given) {
+    const QString file = dir.filePath(QString::number(QRandomGenerator::global()->generate()));
+    const Run run = RunBoltlen(QStringList{u"--screenshot"_s, file} + arguments, neutral + given);
+    QImage picture;
+    if (run.exitCode != 0 || !picture.load(file, "PNG")) qWarning("%s", run.err.constData());
+    return picture;
+  };
+  const QImage japanese = window({u"--lang"_s, u"ja"_s}, {});
+  const QImage english = window({u"--lang"_s, u"en"_s}, {});
+  QVERIFY(!japanese.isNull() && !english.isNull());
+  QVERIFY(japanese != english);
+
+  const QImage started = window(options, environment);
+  QVERIFY(!started.isNull());
+  QCOMPARE(started == english ? u"en"_s : started == japanese ? u"ja"_s : u"neither"_s, shown);
 }
 
 QTEST_GUILESS_MAIN(BoltlenAppTest)

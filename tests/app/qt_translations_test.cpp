@@ -71,6 +71,8 @@ class QtTranslationsTest : public QObject {
   void windowUnchanged();
   void systemLocale_data();
   void systemLocale();
+  void chosenLanguage_data();
+  void chosenLanguage();
 };
 
 void QtTranslationsTest::cleanup() {
@@ -145,6 +147,33 @@ void QtTranslationsTest::systemLocale() {
   QCOMPARE(probe.exitCode(), 0);
   QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
            texts);
+}
+
+void QtTranslationsTest::chosenLanguage_data() {
+  QTest::addColumn<std::optional<app::Language>>("fromCommandLine");
+  QTest::addColumn<QLocale>("system");
+  QTest::addColumn<QStringList>("menu");
+
+  const std::optional<app::Language> none;
+  QTest::newRow("no --lang: the desktop's, Japanese")
+      << none << QLocale(u"ja_JP"_s) << kJapaneseMenu;
+  QTest::newRow("no --lang: the desktop's, C") << none << QLocale::c() << kEnglishMenu;
+  QTest::newRow("--lang en on a Japanese desktop")
+      << std::optional(app::Language::English) << QLocale(u"ja_JP"_s) << kEnglishMenu;
+  QTest::newRow("--lang ja on an English desktop")
+      << std::optional(app::Language::Japanese) << QLocale(u"en_US"_s) << kJapaneseMenu;
+}
+
+// Qt's texts go with the windows' language when it was chosen on the command line.
+void QtTranslationsTest::chosenLanguage() {
+  QFETCH(std::optional<app::Language>, fromCommandLine);
+  QFETCH(QLocale, system);
+  QFETCH(QStringList, menu);
+
+  app::LoadQtTranslations(app::QtLocaleFor(fromCommandLine, system));
+
+  QLineEdit field;
+  QCOMPARE(ContextMenuOf(field), menu);
 }
 
 QTEST_MAIN(QtTranslationsTest)

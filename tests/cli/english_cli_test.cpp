@@ -44,7 +44,7 @@ TEST(HasJapaneseTest, TellsJapaneseFromOtherText) {
   EXPECT_TRUE(HasJapanese("平＋SW"));
   EXPECT_TRUE(HasJapanese("（"));
   EXPECT_FALSE(HasJapanese("'1234567890…' is not a number"));
-  EXPECT_FALSE(HasJapanese("Hex nut (style 1)"));
+  EXPECT_FALSE(HasJapanese("Hex nut style\u00a01"));
 }
 
 // A whole report, so that a caption left in Japanese, a value out of its column or a line
@@ -52,8 +52,16 @@ TEST(HasJapaneseTest, TellsJapaneseFromOtherText) {
 struct EnglishReportCase {
   const char* name;
   Args args;
-  const char* report;
+  const char* kind;    // the first line, the kind's caption
+  const char* report;  // the lines after it
 };
+
+// The kinds' English keeps the style number with its word by a no-break space, as the window
+// needs it.
+constexpr const char* kHexNut = "Hex nut style\u00a01";
+constexpr const char* kCapNut = "Cap nut style\u00a03";
+constexpr const char* kCutAnchor = "Cut anchor";
+constexpr const char* kTappedHole = "Tapped hole";
 
 void PrintTo(const EnglishReportCase& c, std::ostream* os) {
   *os << c.name;
@@ -68,7 +76,7 @@ TEST_P(EnglishReportTest, ReadsInEnglishWithTheValuesInOneColumn) {
   const auto run = RunCli(args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, c.report);
+  EXPECT_EQ(run.out, std::string(c.kind) + "\n" + c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EnglishReportCase{"M12HexNutPlates10And12",
                           {"--size", "M12", "--plate", "10", "--plate", "12"},
-                          R"(Hex nut (style 1)
-Bolt size                     M12
+                          kHexNut,
+                          R"(Bolt size                     M12
 Coarse pitch (mm)             1.75
 Plate 1 (mm)                  10
 Plate 2 (mm)                  12
@@ -101,8 +109,8 @@ Stock lengths                 50, 55, 60, 65, 70, 80
 )"},
         EnglishReportCase{"M8CapNutPlate6",
                           {"--size", "M8", "--kind", "cap", "--plate", "6"},
-                          R"(Cap nut  (style 3)
-Bolt size                     M8
+                          kCapNut,
+                          R"(Bolt size                     M8
 Coarse pitch (mm)             1.25
 Plate 1 (mm)                  6
 Flat washer count             2
@@ -126,8 +134,8 @@ Stock lengths                 16, 20
         EnglishReportCase{
             "M16CutAnchorThreePlates",
             {"--size", "M16", "--kind", "anchor", "--plate", "9", "--plate", "12", "--plate", "16"},
-            R"(Cut anchor
-Bolt size                     M16
+            kCutAnchor,
+            R"(Bolt size                     M16
 Coarse pitch (mm)             2
 Plate 1 (mm)                  9
 Plate 2 (mm)                  12
@@ -146,15 +154,15 @@ L3 (mm)  max.                 44
 Minimum length                56
 Maximum length                88
 Minimum: 6 threads engaged
-Maximum: anchor thread length + 10 threads
+Maximum: anchor thread + 10 threads
 Recommended length            60 mm
 Stock lengths                 60, 65, 70, 80
 )"},
         // No cut anchor exists for M5: the message in place of the lengths.
         EnglishReportCase{"M5CutAnchorHasNone",
                           {"--size", "M5", "--kind", "anchor", "--plate", "10"},
-                          R"(Cut anchor
-Bolt size                     M5
+                          kCutAnchor,
+                          R"(Bolt size                     M5
 Coarse pitch (mm)             0.8
 Plate 1 (mm)                  10
 Flat washer count             1
@@ -171,8 +179,8 @@ No cut anchor in this size.
         EnglishReportCase{"M12TappedCastIronDepth24",
                           {"--size", "M12", "--kind", "tapped", "--plate", "10", "--material",
                            "cast-iron", "--thread-depth", "24"},
-                          R"(Tapped hole
-Bolt size                     M12
+                          kTappedHole,
+                          R"(Bolt size                     M12
 Coarse pitch (mm)             1.75
 Plate 1 (mm)                  10
 Flat washer count             1
@@ -197,7 +205,7 @@ Stock lengths                 35
         EnglishReportCase{"M12TappedGivenEngagementNoDepth",
                           {"--size", "M12", "--kind", "tapped", "--plate", "10", "--material",
                            "aluminium", "--engagement", "15"},
-                          "Tapped hole\n"
+                          kTappedHole,
                           "Bolt size                     M12\n"
                           "Coarse pitch (mm)             1.75\n"
                           "Plate 1 (mm)                  10\n"
@@ -221,8 +229,8 @@ Stock lengths                 35
         EnglishReportCase{
             "M12TappedShallowerThanEngagement",
             {"--size", "M12", "--kind", "tapped", "--plate", "10", "--thread-depth", "10"},
-            R"(Tapped hole
-Bolt size                     M12
+            kTappedHole,
+            R"(Bolt size                     M12
 Coarse pitch (mm)             1.75
 Plate 1 (mm)                  10
 Flat washer count             1
@@ -238,8 +246,8 @@ The thread depth is shallower than the engagement.
 )"},
         EnglishReportCase{"M12LongJointIsPartThreaded",
                           {"--size", "M12", "--plate", "100"},
-                          R"(Hex nut (style 1)
-Bolt size                     M12
+                          kHexNut,
+                          R"(Bolt size                     M12
 Coarse pitch (mm)             1.75
 Plate 1 (mm)                  100
 Flat washer count             2
@@ -264,8 +272,8 @@ Stock lengths                 130*, 140*, 150*
         // 46.1 to 49: no stock length lies between; 50 is the shortest above.
         EnglishReportCase{"M4CapNutNoneInRange",
                           {"--size", "M4", "--kind", "cap", "--plate", "41.4"},
-                          R"(Cap nut  (style 3)
-Bolt size                     M4
+                          kCapNut,
+                          R"(Bolt size                     M4
 Coarse pitch (mm)             0.7
 Plate 1 (mm)                  41.4
 Flat washer count             2
@@ -288,8 +296,8 @@ Shortest above minimum        50 mm
 )"},
         EnglishReportCase{"M12BeyondEveryStockLength",
                           {"--size", "M12", "--plate", "1000"},
-                          R"(Hex nut (style 1)
-Bolt size                     M12
+                          kHexNut,
+                          R"(Bolt size                     M12
 Coarse pitch (mm)             1.75
 Plate 1 (mm)                  1000
 Flat washer count             2

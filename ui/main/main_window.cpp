@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
 
@@ -9,7 +10,7 @@
 
 Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
   setObjectName(QStringLiteral("Form入力1"));
-  setWindowTitle(QStringLiteral("ボルト長さ計算"));
+  setWindowTitle(QCoreApplication::translate("Form入力1", "ボルト長さ計算"));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/main_icon.svg")));
   // The window's own font, for the controls that have none of their own.
   setFont(toolkit::MakeFont(toolkit::kGothicFace, 9));

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 #include <span>
@@ -14,6 +15,7 @@
 #include "ui/toolkit/rectangle_shape.h"
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/text_field.h"
+#include "ui/toolkit/translated.h"
 
 using namespace colours;
 using toolkit::Align;
@@ -28,25 +30,26 @@ using toolkit::LineRow;
 namespace {
 
 // Boxes are Left, Top, Width, Height in twips from the top-left corner of the client area.
+// Captions in words are marked for translation; the English has to fit the same boxes.
 
 // clang-format off
 // Title band, at the top of the window.
 constexpr ControlRow kTitleBand[] = {
-    {"Label5", Kind::Label, "もふらん くん", 60, 60, 1575, 315, Gothic(11.25), {.text = kBlack}, Align::Centre},
-    {"LabelT1", Kind::Label, "簡単", 2220, 240, 975, 315, Gothic(14.25), {.text = kBlack}, Align::Centre},
-    {"LabelTitl", Kind::Label, "ボルト 長さ 設計", 3060, 120, 3375, 495, Gothic(21.75), {.text = kBlack}, Align::Centre},
-    {"LabelT2", Kind::Label, "プログラム", 6420, 240, 1395, 315, Gothic(14.25), {.text = kBlack}, Align::Centre},
-    {"Label6", Kind::Label, "（ぱぴとろ）", 8280, 360, 1215, 255, kWindowFont, {.text = kBlack}, Align::Centre},
+    {"Label5", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "もふらん くん"), 60, 60, 1575, 315, Gothic(11.25), {.text = kBlack}, Align::Centre},
+    {"LabelT1", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "簡単"), 2220, 240, 975, 315, Gothic(14.25), {.text = kBlack}, Align::Centre},
+    {"LabelTitl", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルト 長さ 設計"), 3060, 120, 3375, 495, Gothic(21.75), {.text = kBlack}, Align::Centre},
+    {"LabelT2", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "プログラム"), 6420, 240, 1395, 315, Gothic(14.25), {.text = kBlack}, Align::Centre},
+    {"Label6", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "（ぱぴとろ）"), 8280, 360, 1215, 255, kWindowFont, {.text = kBlack}, Align::Centre},
     {"LabelVer", Kind::Label, "Ver  2.01.1", 9240, 60, 1575, 255, kWindowFont, {.text = kBlack}, Align::Centre},
 };
 
 // Nut kind selection, top left. The caption labels overlap the top 135 twips of their drawings;
 // Shapenatto marks the chosen drawing and is moved when the kind changes.
 constexpr ControlRow kNutKindSelection[] = {
-    {"Labelナット選択", Kind::Label, "ナット種類を選択　（図をクリック）", 180, 720, 8235, 375, GothicBold(15.75), {.text = kBlack, .back = kLavender}, Align::Centre},
-    {"LabelNut1", Kind::Label, "六角ナット１種", 540, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kLightPink}, Align::Centre},
-    {"LabelHukuro", Kind::Label, "袋ナット３形", 3300, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow}, Align::Centre},
-    {"LabelCut", Kind::Label, "カットアンカー", 6060, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow}, Align::Centre},
+    {"Labelナット選択", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ナット種類を選択　（図をクリック）"), 180, 720, 8235, 375, GothicBold(15.75), {.text = kBlack, .back = kLavender}, Align::Centre},
+    {"LabelNut1", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "六角ナット１種"), 540, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kLightPink}, Align::Centre},
+    {"LabelHukuro", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "袋ナット３形"), 3300, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow}, Align::Centre},
+    {"LabelCut", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "カットアンカー"), 6060, 1140, 1635, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow}, Align::Centre},
     {"Imageナット", Kind::Picture, ":/pictures/hex_nut.svg", 180, 1260, 2475, 3645, kWindowFont, {}},
     {"Image袋ナット", Kind::Picture, ":/pictures/cap_nut.svg", 2880, 1260, 2475, 3645, kWindowFont, {}},
     {"Imagecutanchor", Kind::Picture, ":/pictures/cut_anchor.svg", 5580, 1260, 2820, 3645, kWindowFont, {}},
@@ -55,14 +58,14 @@ constexpr ControlRow kNutKindSelection[] = {
 
 // Thickness inputs, middle left, inside Shape3.
 constexpr ControlRow kThicknessInputs[] = {
-    {"Label1", Kind::Label, "締める厚さ 1 (mm)", 3000, 5160, 1815, 255, Gothic(9.75), {.text = kNavy}, Align::Left},
+    {"Label1", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 1 (mm)"), 3000, 5160, 1815, 255, Gothic(9.75), {.text = kNavy}, Align::Left},
     {"Textatu1", Kind::TextField, "", 2880, 5400, 1695, 495, GothicBold(15.75), {.back = kLightYellow}, Align::Right},
-    {"Label2", Kind::Label, "締める厚さ 2 (mm)", 3000, 6240, 1695, 255, kWindowFont, {.text = kNavy}, Align::Left},
+    {"Label2", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 2 (mm)"), 3000, 6240, 1695, 255, kWindowFont, {.text = kNavy}, Align::Left},
     {"Textatu2", Kind::TextField, "", 2880, 6480, 1695, 495, GothicBold(15.75), {.back = kMenuColour}, Align::Right},
-    {"Label3", Kind::Label, "締める厚さ 3(mm)", 3000, 7440, 1695, 255, kWindowFont, {.text = kNavy}, Align::Left},
+    {"Label3", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 3(mm)"), 3000, 7440, 1695, 255, kWindowFont, {.text = kNavy}, Align::Left},
     {"Textatu3", Kind::TextField, "", 2880, 7680, 1695, 495, GothicBold(15.75), {.back = kMenuColour}, Align::Right},
     {"ImageAtumi", Kind::Picture, ":/pictures/thickness.svg", 4740, 6780, 1890, 1530, kWindowFont, {}},
-    {"Labelatumit", Kind::Label, "締める厚さ計", 6840, 7440, 1395, 375, Gothic(11.25), {.text = kNavy, .transparent = true}, Align::Centre},
+    {"Labelatumit", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ計"), 6840, 7440, 1395, 375, Gothic(11.25), {.text = kNavy, .transparent = true}, Align::Centre},
     {"Textatumit", Kind::TextField, "0", 6720, 7740, 1515, 495, GothicBold(15.75), {.back = kPaleYellow}, Align::Centre},
 };
 
@@ -72,7 +75,7 @@ constexpr ControlRow kKeypad[] = {
     {"Readout", Kind::Label, "0.", 4920, 5340, 2400, 375, GothicBold(12), {.text = kBlack, .back = kYellow, .sunken = true}, Align::Right},
     {"Bs", Kind::Button, "BS", 7320, 5340, 480, 360, kWindowFont, {}},
     {"Cancel", Kind::Button, "C", 7800, 5340, 480, 360, kWindowFont, {}},
-    {"Command入力", Kind::Button, "←入力", 4920, 5700, 975, 495, GothicBold(11.25), {}},
+    {"Command入力", Kind::Button, QT_TRANSLATE_NOOP("Form入力1", "←入力"), 4920, 5700, 975, 495, GothicBold(11.25), {}},
     {"Number(1)", Kind::Button, "1", 5880, 5700, 480, 480, Gothic(12), {}},
     {"Number(2)", Kind::Button, "2", 6360, 5700, 480, 480, Gothic(12), {}},
     {"Number(3)", Kind::Button, "3", 6840, 5700, 480, 480, Gothic(12), {}},
@@ -83,27 +86,27 @@ constexpr ControlRow kKeypad[] = {
     {"Number(7)", Kind::Button, "7", 6360, 6180, 480, 480, Gothic(12), {}},
     {"Number(8)", Kind::Button, "8", 6840, 6180, 480, 480, Gothic(12), {}},
     {"Number(9)", Kind::Button, "9", 7320, 6180, 480, 480, Gothic(12), {}},
-    {"Decimal", Kind::Button, "．", 7800, 6180, 480, 480, GothicBold(14.25), {}},
+    {"Decimal", Kind::Button, QT_TRANSLATE_NOOP("Form入力1", "．"), 7800, 6180, 480, 480, GothicBold(14.25), {}},
 };
 
 // Bolt size and washers, right column, inside Shape1.
 constexpr ControlRow kSizeAndWashers[] = {
-    {"Labelkaju", Kind::Label, "ボルトサイズ", 8520, 840, 1815, 375, GothicBold(14.25), {.text = kNavy, .transparent = true}, Align::Left},
-    {"Labelピッチ", Kind::Label, "ピッチ並目", 10140, 780, 675, 495, Gothic(11.25), {.text = kWhite, .back = kTeal}, Align::Centre},
+    {"Labelkaju", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルトサイズ"), 8520, 840, 1815, 375, GothicBold(14.25), {.text = kNavy, .transparent = true}, Align::Left},
+    {"Labelピッチ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ピッチ並目"), 10140, 780, 675, 495, Gothic(11.25), {.text = kWhite, .back = kTeal}, Align::Centre},
     {"Combom", Kind::DropDownList, "input  M", 8520, 1260, 1575, 405, Gothic(14.25), {.back = kPink}},
     {"Textピッチ", Kind::TextField, "", 10080, 1260, 675, 375, Gothic(12), {}, Align::Centre},
     {"Labelinfo", Kind::Label, "", 8520, 1800, 2295, 1035, Gothic(14.25), {.back = kPeach, .sunken = true, .hidden = true}, Align::Left},
-    {"Labelkajumo", Kind::Label, "平W 枚数", 8520, 2880, 1095, 495, Gothic(11.25), {.text = kWhite, .back = kBlue}, Align::Left},
-    {"Labelkajumage", Kind::Label, "スプリング W 枚数", 9600, 2880, 1155, 495, Gothic(11.25), {.text = kWhite, .back = kBlue}, Align::Left},
+    {"Labelkajumo", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "平W 枚数"), 8520, 2880, 1095, 495, Gothic(11.25), {.text = kWhite, .back = kBlue}, Align::Left},
+    {"Labelkajumage", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "スプリング W 枚数"), 9600, 2880, 1155, 495, Gothic(11.25), {.text = kWhite, .back = kBlue}, Align::Left},
     {"Textwkazu", Kind::TextField, "0", 8520, 3360, 1095, 450, GothicBold(14.25), {.back = kLightYellow}, Align::Centre},
     {"Textskazu", Kind::TextField, "0", 9600, 3360, 1155, 450, GothicBold(14.25), {.back = kLightYellow}, Align::Centre},
-    {"Label平W厚", Kind::Label, "平W厚/枚  mm", 8520, 3840, 1095, 435, Gothic(11.25), {.back = kGreen}, Align::Centre},
-    {"LabelSW厚", Kind::Label, "SW厚/枚  mm", 9600, 3840, 1155, 435, Gothic(11.25), {.back = kBrightGreen}, Align::Centre},
+    {"Label平W厚", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "平W厚/枚  mm"), 8520, 3840, 1095, 435, Gothic(11.25), {.back = kGreen}, Align::Centre},
+    {"LabelSW厚", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "SW厚/枚  mm"), 9600, 3840, 1155, 435, Gothic(11.25), {.back = kBrightGreen}, Align::Centre},
     {"Text平W厚", Kind::TextField, "0", 8520, 4260, 1095, 435, Gothic(14.25), {.back = kLightYellow}, Align::Centre},
     {"TextSW厚", Kind::TextField, "0", 9600, 4260, 1155, 435, Gothic(14.25), {.back = kLightYellow}, Align::Centre},
-    {"Label平W厚計", Kind::Label, "平W厚合計  mm", 8520, 4740, 1095, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
-    {"LabelSW厚計", Kind::Label, "SW厚合計  mm", 9660, 4740, 1095, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
-    {"Label平SW厚計", Kind::Label, "平＋SW厚合計  mm", 8880, 5640, 1455, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
+    {"Label平W厚計", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "平W厚合計  mm"), 8520, 4740, 1095, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
+    {"LabelSW厚計", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "SW厚合計  mm"), 9660, 4740, 1095, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
+    {"Label平SW厚計", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "平＋SW厚合計  mm"), 8880, 5640, 1455, 435, Gothic(14.25), {.back = kWhite}, Align::Centre},
     {"Labelboltl1", Kind::Label, "L1 (mm)", 8880, 6780, 1455, 315, Gothic(12), {.back = kLightYellow}, Align::Centre},
     {"Textboltl1", Kind::TextField, "", 8820, 7080, 1575, 495, Gothic(15.75), {}, Align::Centre},
 };
@@ -111,24 +114,24 @@ constexpr ControlRow kSizeAndWashers[] = {
 // Bolt length results, left and bottom.
 constexpr ControlRow kResults[] = {
     {"Labeltype", Kind::Label, "", 240, 5280, 2475, 975, GothicBold(18), {.back = kPink}, Align::Centre},
-    {"Label4", Kind::Label, "ボルトの長さ", 240, 6600, 2475, 375, GothicBold(15.75), {}, Align::Centre},
-    {"Labeljmage", Kind::Label, "最小長さ", 360, 7140, 1095, 315, GothicBold(12), {.text = kBlack, .transparent = true}, Align::Left},
-    {"Labeljtawami", Kind::Label, "最大長さ", 1740, 7140, 1095, 375, GothicBold(12), {.text = kBlack, .transparent = true}, Align::Left},
+    {"Label4", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルトの長さ"), 240, 6600, 2475, 375, GothicBold(15.75), {}, Align::Centre},
+    {"Labeljmage", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "最小長さ"), 360, 7140, 1095, 315, GothicBold(12), {.text = kBlack, .transparent = true}, Align::Left},
+    {"Labeljtawami", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "最大長さ"), 1740, 7140, 1095, 375, GothicBold(12), {.text = kBlack, .transparent = true}, Align::Left},
     {"Labelminlh", Kind::Label, "", 240, 7560, 1095, 615, Gothic(14.25), {.back = kLightOrange, .sunken = true}, Align::Centre},
-    {"Label面積", Kind::Label, "～", 1260, 7680, 615, 375, GothicBold(20.25), {.transparent = true}, Align::Left},
+    {"Label面積", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "～"), 1260, 7680, 615, 375, GothicBold(20.25), {.transparent = true}, Align::Left},
     {"Labelmaxlh", Kind::Label, "", 1620, 7560, 1095, 615, Gothic(14.25), {.back = kLightOrange, .sunken = true}, Align::Centre},
-    {"Labelsaishou", Kind::Label, "最小長さ：", 300, 8580, 4515, 255, Gothic(11.25), {}, Align::Left},
-    {"Labelsaidai", Kind::Label, "最大長さ：", 300, 9000, 4575, 255, Gothic(11.25), {}, Align::Left},
+    {"Labelsaishou", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "最小長さ："), 300, 8580, 4515, 255, Gothic(11.25), {}, Align::Left},
+    {"Labelsaidai", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "最大長さ："), 300, 9000, 4575, 255, Gothic(11.25), {}, Align::Left},
     {"Labelboltl3", Kind::Label, "L3 (mm)", 5100, 8460, 1275, 495, Gothic(12), {.back = kLightYellow}, Align::Centre},
     {"Textboltl3", Kind::TextField, "", 5100, 8940, 1275, 375, Gothic(12), {}, Align::Centre},
-    {"Labelboltl2", Kind::Label, "  L2 (mm)  ネジ部", 6480, 8460, 1155, 495, Gothic(12), {.back = kLightYellow}, Align::Centre},
+    {"Labelboltl2", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "  L2 (mm)  ネジ部"), 6480, 8460, 1155, 495, Gothic(12), {.back = kLightYellow}, Align::Centre},
     {"Textboltl2", Kind::TextField, "", 6420, 8940, 1215, 375, Gothic(12), {}, Align::Centre},
 };
 
 // Buttons, bottom right.
 constexpr ControlRow kButtons[] = {
-    {"CmdPrin", Kind::Button, "印刷", 7800, 8880, 975, 495, kWindowFont, {}},
-    {"Commandend", Kind::Button, "おわり", 8820, 8880, 1815, 495, Gothic(12), {}},
+    {"CmdPrin", Kind::Button, QT_TRANSLATE_NOOP("Form入力1", "印刷"), 7800, 8880, 975, 495, kWindowFont, {}},
+    {"Commandend", Kind::Button, QT_TRANSLATE_NOOP("Form入力1", "おわり"), 8820, 8880, 1815, 495, Gothic(12), {}},
 };
 
 // Frames: 2-pixel outlines in the standard text colour with a transparent inside.
@@ -191,35 +194,35 @@ struct AccessibleName {
 };
 
 constexpr AccessibleName kAccessibleNames[] = {
-    {"Textatu1", "締める厚さ 1 (mm)"},
-    {"Textatu2", "締める厚さ 2 (mm)"},
-    {"Textatu3", "締める厚さ 3 (mm)"},
-    {"Textatumit", "締める厚さ計 (mm)"},
-    {"Readout", "テンキーの表示"},
-    {"Cancel", "テンキーのクリア"},
-    {"Bs", "テンキーの一字消去"},
-    {"Decimal", "小数点"},
-    {"Command入力", "厚さ欄へ入力"},
-    {"Combom", "ボルトサイズ"},
-    {"Textピッチ", "ピッチ並目 (mm)"},
-    {"Labelinfo", "お知らせ"},
-    {"Textwkazu", "平W 枚数"},
-    {"Textskazu", "スプリング W 枚数"},
-    {"Text平W厚", "平W厚/枚 (mm)"},
-    {"TextSW厚", "SW厚/枚 (mm)"},
-    {"Label平W厚計", "平W厚合計 (mm)"},
-    {"LabelSW厚計", "SW厚合計 (mm)"},
-    {"Label平SW厚計", "平＋SW厚合計 (mm)"},
-    {"Textboltl1", "L1 (mm)"},
-    {"Textboltl2", "L2 (mm) ネジ部"},
-    {"Textboltl3", "L3 (mm)"},
-    {"Labelminlh", "最小長さ (mm)"},
-    {"Labelmaxlh", "最大長さ (mm)"},
-    {"Labeltype", "ナット種類"},
-    {"Imageナット", "六角ナット１種の図"},
-    {"Image袋ナット", "袋ナット３形の図"},
-    {"Imagecutanchor", "カットアンカーの図"},
-    {"ImageAtumi", "締める厚さ 1 2 3 の図"},
+    {"Textatu1", QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 1 (mm)")},
+    {"Textatu2", QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 2 (mm)")},
+    {"Textatu3", QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 3 (mm)")},
+    {"Textatumit", QT_TRANSLATE_NOOP("Form入力1", "締める厚さ計 (mm)")},
+    {"Readout", QT_TRANSLATE_NOOP("Form入力1", "テンキーの表示")},
+    {"Cancel", QT_TRANSLATE_NOOP("Form入力1", "テンキーのクリア")},
+    {"Bs", QT_TRANSLATE_NOOP("Form入力1", "テンキーの一字消去")},
+    {"Decimal", QT_TRANSLATE_NOOP("Form入力1", "小数点")},
+    {"Command入力", QT_TRANSLATE_NOOP("Form入力1", "厚さ欄へ入力")},
+    {"Combom", QT_TRANSLATE_NOOP("Form入力1", "ボルトサイズ")},
+    {"Textピッチ", QT_TRANSLATE_NOOP("Form入力1", "ピッチ並目 (mm)")},
+    {"Labelinfo", QT_TRANSLATE_NOOP("Form入力1", "お知らせ")},
+    {"Textwkazu", QT_TRANSLATE_NOOP("Form入力1", "平W 枚数")},
+    {"Textskazu", QT_TRANSLATE_NOOP("Form入力1", "スプリング W 枚数")},
+    {"Text平W厚", QT_TRANSLATE_NOOP("Form入力1", "平W厚/枚 (mm)")},
+    {"TextSW厚", QT_TRANSLATE_NOOP("Form入力1", "SW厚/枚 (mm)")},
+    {"Label平W厚計", QT_TRANSLATE_NOOP("Form入力1", "平W厚合計 (mm)")},
+    {"LabelSW厚計", QT_TRANSLATE_NOOP("Form入力1", "SW厚合計 (mm)")},
+    {"Label平SW厚計", QT_TRANSLATE_NOOP("Form入力1", "平＋SW厚合計 (mm)")},
+    {"Textboltl1", QT_TRANSLATE_NOOP("Form入力1", "L1 (mm)")},
+    {"Textboltl2", QT_TRANSLATE_NOOP("Form入力1", "L2 (mm) ネジ部")},
+    {"Textboltl3", QT_TRANSLATE_NOOP("Form入力1", "L3 (mm)")},
+    {"Labelminlh", QT_TRANSLATE_NOOP("Form入力1", "最小長さ (mm)")},
+    {"Labelmaxlh", QT_TRANSLATE_NOOP("Form入力1", "最大長さ (mm)")},
+    {"Labeltype", QT_TRANSLATE_NOOP("Form入力1", "ナット種類")},
+    {"Imageナット", QT_TRANSLATE_NOOP("Form入力1", "六角ナット１種の図")},
+    {"Image袋ナット", QT_TRANSLATE_NOOP("Form入力1", "袋ナット３形の図")},
+    {"Imagecutanchor", QT_TRANSLATE_NOOP("Form入力1", "カットアンカーの図")},
+    {"ImageAtumi", QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 1 2 3 の図")},
 };
 
 bool IsInput(const QWidget* control) {
@@ -237,7 +240,7 @@ void Form入力1::BuildLayout() {
         std::span<const ControlRow>(kSizeAndWashers), std::span<const ControlRow>(kResults),
         std::span<const ControlRow>(kButtons), std::span<const ControlRow>(kFrames),
         std::span<const ControlRow>(kHiddenControls)}) {
-    for (const ControlRow& row : table) toolkit::CreateControl(this, row);
+    for (const ControlRow& row : table) toolkit::CreateControl(this, row, "Form入力1");
   }
   for (const LineRow& row : kLines) toolkit::CreateLine(this, row);
 
@@ -253,7 +256,8 @@ void Form入力1::BuildLayout() {
   Control(*this, "Textcb")->setFocusPolicy(Qt::NoFocus);
 
   for (const AccessibleName& entry : kAccessibleNames) {
-    Control(*this, entry.name)->setAccessibleName(toolkit::FromUtf8(entry.accessible));
+    Control(*this, entry.name)
+        ->setAccessibleName(toolkit::Translated("Form入力1", entry.accessible));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/toolkit/rectangle_shape.h"
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/text_field.h"
+#include "ui/toolkit/translated.h"
 #include "ui/toolkit/units.h"
 
 namespace ui {
@@ -69,6 +70,9 @@ void Form入力1::LabelCut_Click() {
 
 void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& drawing) {
   using toolkit::FromUtf8;
+  const auto caption = [](std::string_view text) {
+    return toolkit::Translated("FasteningKinds", text);
+  };
   Shapenatto->setLeftTwips(toolkit::PixelsToTwips(drawing.x()));
   Shapenatto->setWidthTwips(kind.frameWidth);
   toolkit::Label* const captions[] = {LabelNut1, LabelHukuro, LabelCut};
@@ -76,14 +80,14 @@ void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& dra
     captions[i]->setBackColour(i == kind.captionIndex ? colours::kLightPink : colours::kPaleYellow);
   }
   const calc::FasteningKind& fastening = calc::FasteningKindFor(kind.NATTO);
-  Labeltype->setCaption(FromUtf8(fastening.Labeltype));
-  Labelsaishou->setCaption(FromUtf8(fastening.Labelsaishou));
-  Labelsaidai->setCaption(FromUtf8(fastening.Labelsaidai));
+  Labeltype->setCaption(caption(fastening.Labeltype));
+  Labelsaishou->setCaption(caption(fastening.Labelsaishou));
+  Labelsaidai->setCaption(caption(fastening.Labelsaidai));
   state.HW = fastening.presets.flatWashers;
   // Both presets recalculate at once, still with the previous kind; the last run below wins.
   Textwkazu->setText(FromUtf8(calc::IntegerText(*state.HW)));
   Textskazu->setText(FromUtf8(calc::IntegerText(fastening.presets.springWashers)));
-  Labelboltl3->setCaption(FromUtf8(fastening.Labelboltl3));
+  Labelboltl3->setCaption(caption(fastening.Labelboltl3));
   state.NATTO = kind.NATTO;
   KEISAN();
 }

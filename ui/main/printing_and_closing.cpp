@@ -20,7 +20,7 @@ void EndProgram() {
 void Form入力1::ConnectPrintingAndClosing() {
   makePrintDialog = ui::MakeSystemPrintDialog;
   showPrintFailure = [](QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, QStringLiteral("印刷"), message);
+    QMessageBox::warning(parent, QCoreApplication::translate("Printing", "印刷"), message);
   };
   connect(CmdPrin, &QPushButton::clicked, this, &Form入力1::CmdPrin_Click);
   connect(Commandend, &QPushButton::clicked, this, &Form入力1::Commandend_Click);
@@ -38,8 +38,9 @@ void Form入力1::CmdPrin_Click() {
   for (int copy = 1; copy <= copies; ++copy) {
     if (!dialog->PrintWindow(*this, copy, copies)) {
       // Stop at the failed copy and say so: the user must not believe the rest came out.
-      showPrintFailure(this,
-                       QStringLiteral("印刷できませんでした。（%1 部印刷済み）").arg(copy - 1));
+      showPrintFailure(
+          this, QCoreApplication::translate("Printing", "印刷できませんでした。（%1 部印刷済み）")
+                    .arg(copy - 1));
       return;
     }
   }

@@ -1,11 +1,14 @@
 // Every change of an input field recalculates at once, nested inside whatever set the text.
 
+#include <QCoreApplication>
+
 #include "calc/keisan.h"
 #include "calc/stock_lengths.h"
 #include "main_window.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/text_field.h"
+#include "ui/toolkit/translated.h"
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;
@@ -13,16 +16,17 @@ using toolkit::Utf8;
 namespace {
 
 // "推奨：50 mm　規格長さ：50、55、60、65、70、80": the bolt to order first, then every stock
-// length between the minimum and the maximum, in Japanese punctuation; empty when none fits.
+// length between the minimum and the maximum, in the punctuation of the window's language;
+// empty when none fits.
 QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_t> sizeRow) {
   if (!sizeRow) return {};
   const auto stock = calc::StockLengthsFor(out, *sizeRow);
   if (!stock || !stock->recommended) return {};
   QStringList lengths;
   for (const int length : stock->inRange) lengths << QString::number(length);
-  return QStringLiteral("推奨：%1 mm　規格長さ：%2")
+  return QCoreApplication::translate("Form入力1", "推奨：%1 mm　規格長さ：%2")
       .arg(*stock->recommended)
-      .arg(lengths.join(QStringLiteral("、")));
+      .arg(lengths.join(QCoreApplication::translate("Form入力1", "、", "between stock lengths")));
 }
 
 }  // namespace
@@ -84,7 +88,9 @@ void Form入力1::KEISAN() {
   Labelminlh->setCaption(FromUtf8(out.Labelminlh));
   Labelmaxlh->setCaption(FromUtf8(out.Labelmaxlh));
   if (out.Textboltl2) Textboltl2->setText(FromUtf8(*out.Textboltl2));
-  if (out.LabelinfoCaption) Labelinfo->setCaption(FromUtf8(*out.LabelinfoCaption));
+  if (out.LabelinfoCaption) {
+    Labelinfo->setCaption(toolkit::Translated("Messages", *out.LabelinfoCaption));
+  }
   Labelinfo->setVisible(out.LabelinfoVisible);
 
   const QString tip = StockLengthsTip(out, m_loadedSizeRow);

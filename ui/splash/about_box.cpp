@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
@@ -7,7 +8,8 @@
 #include "version.h"
 
 QString AboutText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "AboutBox",
              "<h3>ボルト長さ計算　バージョン %1</h3>"
              "<p>六角ナット１種・袋ナット３形・カットアンカーで締結するボルトの長さを計算します。</"
              "p>"
@@ -20,8 +22,9 @@ QString AboutText() {
 
 std::unique_ptr<QMessageBox> MakeAboutBox(QWidget* parent) {
   // What QMessageBox::about() builds: the program's icon, the text and one OK button.
-  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("ボルト長さ計算"),
-                                           AboutText(), QMessageBox::Ok, parent);
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::NoIcon, QCoreApplication::translate("AboutBox", "ボルト長さ計算"), AboutText(),
+      QMessageBox::Ok, parent);
   const QIcon icon = box->windowIcon();
   box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
   return box;

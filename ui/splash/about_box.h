@@ -6,7 +6,7 @@
 class QMessageBox;
 class QWidget;
 
-// The program's name, version, licence and credits, in Japanese as the windows are.
+// The program's name, version, licence and credits, in the windows' language.
 QString AboutText();
 
 // The About box, not yet shown: ShowAboutBox runs it modally, tests look at it.

@@ -1,5 +1,6 @@
 #include "splash_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
 
@@ -20,8 +21,8 @@ namespace {
 // clang-format off
 // From front to back: both captions lie on the picture, which shows through around their letters.
 constexpr ControlRow kSplashControls[] = {
-    {"Label2", Kind::Label, "Please Click Mouse", 4800, 6120, 3135, 375, Mincho(12), {.transparent = true}, Align::Left},
-    {"Label1", Kind::Label, "I am boku", 5400, 5520, 1215, 375, Mincho(12), {.transparent = true}, Align::Left},
+    {"Label2", Kind::Label, QT_TRANSLATE_NOOP("Splash", "Please Click Mouse"), 4800, 6120, 3135, 375, Mincho(12), {.transparent = true}, Align::Left},
+    {"Label1", Kind::Label, QT_TRANSLATE_NOOP("Splash", "I am boku"), 5400, 5520, 1215, 375, Mincho(12), {.transparent = true}, Align::Left},
     {"Image1", Kind::Picture, ":/pictures/splash.svg", 120, 120, 11970, 8145},
 };
 // clang-format on
@@ -34,13 +35,13 @@ constexpr int kClientHeight = 8430;
 Form_opening::Form_opening(toolkit::Window& mainWindow, QWidget* parent)
     : toolkit::Window(parent), showAbout(ShowAboutBox), m_main(mainWindow) {
   setObjectName(QStringLiteral("Form_opening"));
-  setWindowTitle(QStringLiteral("opening"));
+  setWindowTitle(QCoreApplication::translate("Splash", "opening"));
   setWindowIcon(QIcon(QStringLiteral(":/pictures/splash_icon.svg")));
   resize(toolkit::TwipsToPixels(kClientWidth), toolkit::TwipsToPixels(kClientHeight));
   // The splash has nothing that takes the keyboard focus.
   setFocusPolicy(Qt::NoFocus);
 
-  for (const ControlRow& row : kSplashControls) toolkit::CreateControl(this, row);
+  for (const ControlRow& row : kSplashControls) toolkit::CreateControl(this, row, "Splash");
   toolkit::StackFrontToBack(*this, kSplashControls);
   toolkit::Bind(Label2, *this, "Label2");
   toolkit::Bind(Label1, *this, "Label1");

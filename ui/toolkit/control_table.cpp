@@ -9,13 +9,16 @@
 #include "rectangle_shape.h"
 #include "text.h"
 #include "text_field.h"
+#include "translated.h"
 #include "units.h"
 
 namespace toolkit {
 namespace {
 
-QWidget* MakeWidget(QWidget* window, const ControlRow& row) {
-  const QString caption = FromUtf8(row.caption);
+QWidget* MakeWidget(QWidget* window, const ControlRow& row, const char* context) {
+  // A picture's caption names its resource, which is not translated.
+  const QString caption =
+      row.kind == Kind::Picture ? FromUtf8(row.caption) : Translated(context, row.caption);
   const Look& look = row.look;
   switch (row.kind) {
     case Kind::Label: {
@@ -60,8 +63,8 @@ QWidget* MakeWidget(QWidget* window, const ControlRow& row) {
 
 }  // namespace
 
-QWidget* CreateControl(QWidget* window, const ControlRow& row) {
-  QWidget* widget = MakeWidget(window, row);
+QWidget* CreateControl(QWidget* window, const ControlRow& row, const char* context) {
+  QWidget* widget = MakeWidget(window, row, context);
   widget->setObjectName(FromUtf8(row.name));
   widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
   if (!row.font.face.empty()) {

@@ -2,7 +2,8 @@
 
 // Windows are laid out from tables: one row per control, read like a layout table (name, kind,
 // caption, box in twips, font, colours, alignment). CreateControl makes the control a row
-// describes, as a child of the window, with the row's name as its objectName.
+// describes, as a child of the window, with the row's name as its objectName and its caption in
+// the user's language: tables mark their captions with QT_TRANSLATE_NOOP under the context given.
 
 #include <optional>
 #include <string_view>
@@ -71,7 +72,7 @@ struct LineRow {
   int x1, y1, x2, y2;
 };
 
-QWidget* CreateControl(QWidget* window, const ControlRow& row);
+QWidget* CreateControl(QWidget* window, const ControlRow& row, const char* context);
 LineShape* CreateLine(QWidget* window, const LineRow& row);
 
 }  // namespace toolkit

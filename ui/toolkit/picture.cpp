@@ -4,10 +4,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "picture_language.h"
+
 namespace toolkit {
 
 Picture::Picture(const QString& resource, QWidget* parent)
-    : QWidget(parent), m_resource(resource), m_renderer(resource) {
+    : QWidget(parent), m_resource(PictureInLanguage(resource)), m_renderer(m_resource) {
   setFocusPolicy(Qt::NoFocus);
   if (!m_renderer.isValid()) qWarning("picture %s is missing", qUtf8Printable(resource));
 }

@@ -1,0 +1,283 @@
+// The windows in English, with the translation the program loads: nothing the user reads or hears
+// is left in Japanese, the pictures are the English ones, and every caption is whole in its box.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+#include "app/qt_translations.h"
+#include "tests/ui/widget_test_support.h"
+#include "ui/main/main_window.h"
+#include "ui/main/print_dialog.h"
+#include "ui/splash/about_box.h"
+#include "ui/splash/splash_window.h"
+#include "ui/toolkit/caption_lines.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/picture_language.h"
+
+using namespace Qt::StringLiterals;
+using testing_support::Field;
+using testing_support::Find;
+using testing_support::PickEntry;
+using testing_support::TypeInto;
+
+namespace {
+
+// Kana, the CJK ideographs and punctuation, and the full-width forms ("：", "（", "～", "．").
+const QRegularExpression kJapanese(
+    u"[\\x{3000}-\\x{30FF}\\x{3400}-\\x{4DBF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"_s);
+
+struct Readable {
+  QString where;
+  QString text;
+};
+
+// Every text of a window a user reads or a screen reader speaks: the title, and of each control
+// the user can see its caption or text, the entries of a list, its tooltip and accessible name.
+QList<Readable> ReadableTexts(const QWidget& window) {
+  QList<Readable> texts{{u"title"_s, window.windowTitle()}};
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    const QString name = control->objectName();
+    if (const auto* label = qobject_cast<const toolkit::Label*>(control)) {
+      texts << Readable{name, label->caption()};
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+      texts << Readable{name, button->text()};
+    } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+      for (int i = 0; i < list->count(); ++i) texts << Readable{name, list->itemText(i)};
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+      texts << Readable{name, field->text()};
+    }
+    texts << Readable{name + u" tooltip"_s, control->toolTip()}
+          << Readable{name + u" accessible name"_s, control->accessibleName()};
+  }
+  return texts;
+}
+
+// Fails at the second copy, as a printer that runs out of paper does.
+class FailingPrintDialog final : public ui::PrintDialog {
+ public:
+  void SetCancelError(bool) override {}
+  bool ShowPrinter() override { return true; }
+  int Copies() const override { return 2; }
+  bool PrintWindow(QWidget&, int copy, int) override { return copy == 1; }
+};
+
+// The window after the user has made the named choice.
+void Choose(Form入力1& w, const QString& choice) {
+  if (choice.contains(u"M4"))
+    QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), u"M4"_s));
+  if (choice.contains(u"M12")) {
+    QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), u"M12"_s));
+    TypeInto(*Field(w, u"Textatu1"), u"10"_s);
+    TypeInto(*Field(w, u"Textatu2"), u"12"_s);
+  }
+  if (choice.contains(u"cap nut")) QTest::mouseClick(Find(w, u"Image袋ナット"_s), Qt::LeftButton);
+  if (choice.contains(u"cut anchor")) {
+    QTest::mouseClick(Find(w, u"Imagecutanchor"_s), Qt::LeftButton);
+  }
+}
+
+// The last row with ink of a caption drawn black on white within a box; -1 when there is none.
+int LastInkRow(const QImage& image, const QRect& box) {
+  int last = -1;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        last = y;
+        break;
+      }
+    }
+  }
+  return last;
+}
+
+// The label's caption drawn by a label of the same width, font, alignment and edge but far
+// taller, so that nothing of it is cut: the last row of its ink, from the top of the label.
+int UncutCaptionBottom(const toolkit::Label& label) {
+  toolkit::Label copy;
+  copy.setFont(label.font());
+  copy.setAlignment(label.alignment());
+  copy.setSunken(label.isSunken());
+  copy.setBackColour(toolkit::ColourValue::Rgb(255, 255, 255));
+  copy.setForeColour(toolkit::ColourValue::Rgb(0, 0, 0));
+  copy.setCaption(label.caption());
+  copy.resize(label.width(), label.height() + 200);
+  return LastInkRow(copy.grab().toImage(), copy.contentsRect());
+}
+
+// What is wrong with how a label shows its caption, or nothing: a word broken across lines (it
+// was too wide for the box) or ink below the box's bottom edge (a line cut off).
+QString CaptionFault(const toolkit::Label& label) {
+  const QRect box = label.contentsRect();
+  const QStringList lines =
+      toolkit::CaptionLines(label.caption(), QFontMetricsF(label.font()), box.width());
+  QStringList drawnWords;
+  for (const QString& line : lines) drawnWords << line.split(u' ', Qt::SkipEmptyParts);
+  if (drawnWords != label.caption().split(u' ', Qt::SkipEmptyParts)) {
+    return u"a word is cut at the right edge: "_s + lines.join(u" | "_s);
+  }
+  if (UncutCaptionBottom(label) > box.bottom()) {
+    return u"the last line is cut at the bottom edge: "_s + lines.join(u" | "_s);
+  }
+  return {};
+}
+
+// A button's text is drawn in one line between the style's margins.
+QString ButtonFault(const QPushButton& button) {
+  const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+  const qreal width = QFontMetricsF(button.font()).horizontalAdvance(button.text());
+  if (width + margin > button.width()) {
+    return u"\"%1\" needs %2 px, the button is %3"_s.arg(button.text())
+        .arg(width + margin)
+        .arg(button.width());
+  }
+  return {};
+}
+
+}  // namespace
+
+class EnglishWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void noJapaneseInTheMainWindow_data();
+  void noJapaneseInTheMainWindow();
+  void noJapaneseInTheSplashAndAboutBox();
+  void printFailureInEnglish();
+  void englishPictures_data();
+  void englishPictures();
+  void captionsFit_data();
+  void captionsFit();
+};
+
+void EnglishWindowsTest::initTestCase() {
+  QVERIFY(app::LoadProgramTranslation(app::Language::English));
+}
+
+void EnglishWindowsTest::cleanupTestCase() {
+  for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(translator);
+  }
+  toolkit::SetPictureLanguage(QString());
+}
+
+void EnglishWindowsTest::noJapaneseInTheMainWindow_data() {
+  QTest::addColumn<QString>("choice");
+  QTest::newRow("as it opens: hex nut") << u"hex nut"_s;
+  QTest::newRow("cap nut") << u"cap nut"_s;
+  QTest::newRow("cut anchor") << u"cut anchor"_s;
+  QTest::newRow("M4 cut anchor: the no-anchor message") << u"M4 cut anchor"_s;
+  QTest::newRow("M12, plates 10 and 12: the stock lengths tooltip") << u"M12 hex nut"_s;
+}
+
+void EnglishWindowsTest::noJapaneseInTheMainWindow() {
+  QFETCH(QString, choice);
+  Form入力1 w;
+  w.Show();
+  Choose(w, choice);
+  if (choice.startsWith(u"M12")) {
+    // The tooltip is there to be checked, not left empty by a calculation that found no stock.
+    QVERIFY(!Find(w, u"Labelminlh"_s)->toolTip().isEmpty());
+  }
+  if (choice.startsWith(u"M4")) QVERIFY(Find(w, u"Labelinfo"_s)->isVisible());
+  for (const Readable& shown : ReadableTexts(w)) {
+    QVERIFY2(!shown.text.contains(kJapanese), qPrintable(shown.where + u": "_s + shown.text));
+  }
+}
+
+void EnglishWindowsTest::noJapaneseInTheSplashAndAboutBox() {
+  Form入力1 main;
+  Form_opening splash(main);
+  for (const Readable& shown : ReadableTexts(splash)) {
+    QVERIFY2(!shown.text.contains(kJapanese), qPrintable(shown.where + u": "_s + shown.text));
+  }
+  const std::unique_ptr<QMessageBox> about = MakeAboutBox(nullptr);
+  QVERIFY2(!about->windowTitle().contains(kJapanese), qPrintable(about->windowTitle()));
+  QVERIFY2(!about->text().contains(kJapanese), qPrintable(about->text()));
+  // The version is still filled in.
+  QVERIFY2(!about->text().contains(u"%1"_s), qPrintable(about->text()));
+}
+
+void EnglishWindowsTest::printFailureInEnglish() {
+  Form入力1 w;
+  w.makePrintDialog = [](QWidget*) { return std::make_unique<FailingPrintDialog>(); };
+  QStringList messages;
+  w.showPrintFailure = [&](QWidget*, const QString& message) { messages << message; };
+  w.Show();
+  QTest::mouseClick(Find<QPushButton>(w, u"CmdPrin"_s), Qt::LeftButton);
+  QCOMPARE(messages.size(), 1);
+  QVERIFY2(!messages[0].contains(kJapanese), qPrintable(messages[0]));
+  QVERIFY2(messages[0].contains(u'1'), qPrintable(messages[0]));
+}
+
+void EnglishWindowsTest::englishPictures_data() {
+  QTest::addColumn<QString>("picture");
+  QTest::newRow("hex nut") << u"Imageナット"_s;
+  QTest::newRow("cap nut") << u"Image袋ナット"_s;
+  QTest::newRow("cut anchor: the washers' names") << u"Imagecutanchor"_s;
+}
+
+// The drawings with words show their English variant, drawn from the same source.
+void EnglishWindowsTest::englishPictures() {
+  QFETCH(QString, picture);
+  Form入力1 w;
+  auto* shown = Find<toolkit::Picture>(w, picture);
+  QVERIFY2(shown->resource().startsWith(u":/pictures/en/"_s), qPrintable(shown->resource()));
+  QVERIFY(shown->hasPicture());
+  toolkit::Picture japanese(shown->resource().remove(u"en/"_s));
+  QCOMPARE(shown->pictureSize(), japanese.pictureSize());
+  QVERIFY(shown->grab().toImage() != japanese.grab().toImage());
+}
+
+void EnglishWindowsTest::captionsFit_data() {
+  QTest::addColumn<QString>("choice");
+  QTest::newRow("splash") << u"splash"_s;
+  QTest::newRow("hex nut") << u"hex nut"_s;
+  QTest::newRow("cap nut") << u"cap nut"_s;
+  QTest::newRow("cut anchor") << u"cut anchor"_s;
+  QTest::newRow("M4 cut anchor: the no-anchor message") << u"M4 cut anchor"_s;
+}
+
+// Every caption the user can see, of labels and buttons alike, rendered at its font in its box.
+void EnglishWindowsTest::captionsFit() {
+  QFETCH(QString, choice);
+  Form入力1 main;
+  Form_opening splash(main);
+  QWidget* window = &main;
+  if (choice == u"splash") {
+    window = &splash;
+  } else {
+    main.Show();
+    Choose(main, choice);
+  }
+  int checked = 0;
+  for (const toolkit::Label* label : window->findChildren<toolkit::Label*>()) {
+    if (!label->isVisibleTo(window) || label->caption().isEmpty()) continue;
+    const QString fault = CaptionFault(*label);
+    QVERIFY2(fault.isEmpty(), qPrintable(label->objectName() + u": "_s + fault));
+    ++checked;
+  }
+  for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+    const QString fault = ButtonFault(*button);
+    QVERIFY2(fault.isEmpty(), qPrintable(button->objectName() + u": "_s + fault));
+  }
+  // A window whose labels were all passed over would show nothing wrong.
+  QVERIFY(checked > 0);
+}
+
+BOLTLEN_WIDGET_TEST_MAIN(EnglishWindowsTest)
+#include "english_windows_test.moc"

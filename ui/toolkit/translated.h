@@ -1,0 +1,18 @@
+#pragma once
+
+// Texts held in tables, marked with QT_TRANSLATE_NOOP or BOLTLEN_TEXT, are translated where they
+// are shown. The Japanese text is the key; without a translation it shows as it is.
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+inline QString Translated(const char* context, std::string_view text) {
+  // The key must end with a zero, which a view need not.
+  return QCoreApplication::translate(context, std::string(text).c_str());
+}
+
+}  // namespace toolkit
