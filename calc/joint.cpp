@@ -63,14 +63,14 @@ KeisanOutputs ComputeJoint(const JointInputs& in) {
   return outputs;
 }
 
-std::string MinimumRule(const JointInputs& in) {
-  if (in.kind == kTappedHole) return TappedMinimumRule(in.tapped);
-  return std::string(FasteningKindFor(in.kind).Labelsaishou);
+std::string MinimumRule(const JointInputs& in, TextLookup lookup) {
+  if (in.kind == kTappedHole) return TappedMinimumRule(in.tapped, lookup);
+  return std::string(lookup(kFasteningKindsContext, FasteningKindFor(in.kind).Labelsaishou));
 }
 
-std::string MaximumRule(const JointInputs& in) {
-  if (in.kind == kTappedHole) return std::string(TappedMaximumRule(in.tapped));
-  return std::string(FasteningKindFor(in.kind).Labelsaidai);
+std::string MaximumRule(const JointInputs& in, TextLookup lookup) {
+  if (in.kind == kTappedHole) return std::string(TappedMaximumRule(in.tapped, lookup));
+  return std::string(lookup(kFasteningKindsContext, FasteningKindFor(in.kind).Labelsaidai));
 }
 
 }  // namespace calc

@@ -14,6 +14,7 @@
 #include "calculation_state.h"
 #include "keisan.h"
 #include "tapped_hole.h"
+#include "translatable.h"
 
 namespace calc {
 
@@ -34,8 +35,9 @@ struct JointInputs {
 
 KeisanOutputs ComputeJoint(const JointInputs& inputs);
 
-// How the minimum and the maximum length were found, as the window explains them.
-std::string MinimumRule(const JointInputs& inputs);
-std::string MaximumRule(const JointInputs& inputs);
+// How the minimum and the maximum length were found, as the window explains them, in the
+// language of the lookup.
+std::string MinimumRule(const JointInputs& inputs, TextLookup lookup = Untranslated);
+std::string MaximumRule(const JointInputs& inputs, TextLookup lookup = Untranslated);
 
 }  // namespace calc
