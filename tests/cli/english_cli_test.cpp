@@ -56,10 +56,10 @@ struct EnglishReportCase {
   const char* report;  // the lines after it
 };
 
-// The kinds' English keeps the style number with its word by a no-break space, as the window
-// needs it.
-constexpr const char* kHexNut = "Hex nut style\u00a01";
-constexpr const char* kCapNut = "Cap nut style\u00a03";
+// The window keeps the style number with its word by a no-break space; the report prints a plain
+// space in its place.
+constexpr const char* kHexNut = "Hex nut style 1";
+constexpr const char* kCapNut = "Cap nut style 3";
 constexpr const char* kCutAnchor = "Cut anchor";
 constexpr const char* kTappedHole = "Tapped hole";
 
