@@ -31,6 +31,9 @@ struct FasteningKind {
   WasherPresets presets;
 };
 
+// The context of the captions marked below, for looking them up.
+inline constexpr std::string_view kFasteningKindsContext = "FasteningKinds";
+
 // The captions keep the blanks the window lays them out with. A tapped hole explains its lengths
 // by its material and depth (tapped_hole.h).
 inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{

@@ -68,14 +68,14 @@ void ComputeJoint(const JointInputs& in, KeisanOutputs& outputs) {
   if (in.kind == kTappedHole) AddTappedHole(in.tapped, state, outputs);
 }
 
-std::string MinimumRule(const JointInputs& in) {
-  if (in.kind == kTappedHole) return TappedMinimumRule(in.tapped);
-  return std::string(FasteningKindFor(in.kind).Labelsaishou);
+std::string MinimumRule(const JointInputs& in, TextLookup lookup) {
+  if (in.kind == kTappedHole) return TappedMinimumRule(in.tapped, lookup);
+  return std::string(lookup(kFasteningKindsContext, FasteningKindFor(in.kind).Labelsaishou));
 }
 
-std::string MaximumRule(const JointInputs& in) {
-  if (in.kind == kTappedHole) return std::string(TappedMaximumRule(in.tapped));
-  return std::string(FasteningKindFor(in.kind).Labelsaidai);
+std::string MaximumRule(const JointInputs& in, TextLookup lookup) {
+  if (in.kind == kTappedHole) return std::string(TappedMaximumRule(in.tapped, lookup));
+  return std::string(lookup(kFasteningKindsContext, FasteningKindFor(in.kind).Labelsaidai));
 }
 
 }  // namespace calc

@@ -14,6 +14,7 @@
 #include "calculation_state.h"
 #include "keisan.h"
 #include "tapped_hole.h"
+#include "translatable.h"
 
 namespace calc {
 
@@ -36,8 +37,9 @@ KeisanOutputs ComputeJoint(const JointInputs& inputs);
 // The same into outputs that already hold texts, which it replaces all.
 void ComputeJoint(const JointInputs& inputs, KeisanOutputs& outputs);
 
-// How the minimum and the maximum length were found, as the window explains them.
-std::string MinimumRule(const JointInputs& inputs);
-std::string MaximumRule(const JointInputs& inputs);
+// How the minimum and the maximum length were found, as the window explains them, in the
+// language of the lookup.
+std::string MinimumRule(const JointInputs& inputs, TextLookup lookup = Untranslated);
+std::string MaximumRule(const JointInputs& inputs, TextLookup lookup = Untranslated);
 
 }  // namespace calc

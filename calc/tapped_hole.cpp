@@ -37,14 +37,21 @@ void AddTappedHole(const TappedHole& hole, const CalculationState& state, Keisan
   if (depth) out.Labelmaxlh = NumberText(L1 + *depth);
 }
 
-std::string TappedMinimumRule(const TappedHole& hole) {
-  if (hole.engagement) return "最小長さ：ねじ込み長さ（指定値）で計算";
-  return "最小長さ：ねじ込み長さ＝呼び径×" + std::string(hole.material->factorText) + "（" +
-         std::string(hole.material->caption) + "）で計算";
+std::string TappedMinimumRule(const TappedHole& hole, TextLookup lookup) {
+  if (hole.engagement)
+    return std::string(lookup(
+        kTappedHoleContext, BOLTLEN_TEXT("TappedHole", "最小長さ：ねじ込み長さ（指定値）で計算")));
+  // %1 the factor, %2 the material.
+  return WithArguments(
+      lookup(kTappedHoleContext,
+             BOLTLEN_TEXT("TappedHole", "最小長さ：ねじ込み長さ＝呼び径×%1（%2）で計算")),
+      {hole.material->factorText, lookup(kTappedHoleContext, hole.material->caption)});
 }
 
-std::string_view TappedMaximumRule(const TappedHole& hole) {
-  return hole.threadDepth ? "最大長さ：めねじ深さまで" : "最大長さ：めねじ深さの指定なし";
+std::string_view TappedMaximumRule(const TappedHole& hole, TextLookup lookup) {
+  return lookup(kTappedHoleContext,
+                hole.threadDepth ? BOLTLEN_TEXT("TappedHole", "最大長さ：めねじ深さまで")
+                                 : BOLTLEN_TEXT("TappedHole", "最大長さ：めねじ深さの指定なし"));
 }
 
 }  // namespace calc

@@ -10,6 +10,7 @@
 
 #include "calculation_state.h"
 #include "keisan.h"
+#include "translatable.h"
 
 namespace calc {
 
@@ -23,15 +24,19 @@ struct TappedMaterial {
 };
 
 inline constexpr std::array<TappedMaterial, 3> kTappedMaterials{{
-    {"steel", "鋼", 1.0, "1.0"},
-    {"cast-iron", "鋳鉄", 1.5, "1.5"},
-    {"aluminium", "アルミニウム合金", 2.0, "2.0"},
+    {"steel", BOLTLEN_TEXT("TappedHole", "鋼"), 1.0, "1.0"},
+    {"cast-iron", BOLTLEN_TEXT("TappedHole", "鋳鉄"), 1.5, "1.5"},
+    {"aluminium", BOLTLEN_TEXT("TappedHole", "アルミニウム合金"), 2.0, "2.0"},
 }};
 
 // nullptr for a name not in the table.
 const TappedMaterial* TappedMaterialNamed(std::string_view name);
 
-inline constexpr std::string_view kTooShallowMessage = "めねじ深さがねじ込み長さより浅いです。";
+// The context of the tapped hole's texts, for looking them up.
+inline constexpr std::string_view kTappedHoleContext = "TappedHole";
+
+inline constexpr std::string_view kTooShallowMessage =
+    BOLTLEN_TEXT("TappedHole", "めねじ深さがねじ込み長さより浅いです。");
 
 struct TappedHole {
   const TappedMaterial* material = &kTappedMaterials[0];
@@ -45,8 +50,9 @@ struct TappedHole {
 // engagement shows the message instead of any length.
 void AddTappedHole(const TappedHole& hole, const CalculationState& state, KeisanOutputs& out);
 
-// "最小長さ：ねじ込み長さ＝呼び径×1.0（鋼）で計算", and the maximum's explanation.
-std::string TappedMinimumRule(const TappedHole& hole);
-std::string_view TappedMaximumRule(const TappedHole& hole);
+// "最小長さ：ねじ込み長さ＝呼び径×1.0（鋼）で計算", and the maximum's explanation, in the
+// language of the lookup.
+std::string TappedMinimumRule(const TappedHole& hole, TextLookup lookup = Untranslated);
+std::string_view TappedMaximumRule(const TappedHole& hole, TextLookup lookup = Untranslated);
 
 }  // namespace calc

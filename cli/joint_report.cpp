@@ -1,118 +1,220 @@
 #include "joint_report.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "calc/conversions.h"
 #include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
+#include "calc/translatable.h"
 #include "result_json.h"
 #include "text.h"
+#include "translation.h"
 
 namespace cli {
 namespace {
 
-// Columns on a terminal: every caption character outside ASCII is a full-width one.
+// The report's own captions and texts; the kind's come from the fastening kinds' table.
+namespace report {
+
+constexpr std::string_view kBoltSize = BOLTLEN_TEXT("boltlen-calc/report", "ボルトサイズ");
+constexpr std::string_view kPitch = BOLTLEN_TEXT("boltlen-calc/report", "ピッチ並目");
+constexpr std::string_view kPlate1 = BOLTLEN_TEXT("boltlen-calc/report", "締める厚さ 1 (mm)");
+constexpr std::string_view kPlate2 = BOLTLEN_TEXT("boltlen-calc/report", "締める厚さ 2 (mm)");
+constexpr std::string_view kPlate3 = BOLTLEN_TEXT("boltlen-calc/report", "締める厚さ 3(mm)");
+constexpr std::string_view kFlatWashers = BOLTLEN_TEXT("boltlen-calc/report", "平W 枚数");
+constexpr std::string_view kFlatWasherThickness =
+    BOLTLEN_TEXT("boltlen-calc/report", "平W厚/枚  mm");
+constexpr std::string_view kSpringWashers =
+    BOLTLEN_TEXT("boltlen-calc/report", "スプリング W 枚数");
+constexpr std::string_view kSpringWasherThickness =
+    BOLTLEN_TEXT("boltlen-calc/report", "SW厚/枚  mm");
+constexpr std::string_view kTotal = BOLTLEN_TEXT("boltlen-calc/report", "締める厚さ計");
+constexpr std::string_view kFlatTotal = BOLTLEN_TEXT("boltlen-calc/report", "平W厚合計  mm");
+constexpr std::string_view kSpringTotal = BOLTLEN_TEXT("boltlen-calc/report", "SW厚合計  mm");
+constexpr std::string_view kWasherTotal = BOLTLEN_TEXT("boltlen-calc/report", "平＋SW厚合計  mm");
+constexpr std::string_view kL1 = "L1 (mm)";
+constexpr std::string_view kMinimum = BOLTLEN_TEXT("boltlen-calc/report", "最小長さ");
+constexpr std::string_view kMaximum = BOLTLEN_TEXT("boltlen-calc/report", "最大長さ");
+constexpr std::string_view kRecommended = BOLTLEN_TEXT("boltlen-calc/report", "推奨長さ");
+constexpr std::string_view kStockLengths = BOLTLEN_TEXT("boltlen-calc/report", "規格長さ");
+constexpr std::string_view kShortestAbove =
+    BOLTLEN_TEXT("boltlen-calc/report", "最小長さを超える最短");
+constexpr std::string_view kNoneInRange = BOLTLEN_TEXT("boltlen-calc/report", "範囲内になし");
+constexpr std::string_view kNoneAtAll =
+    BOLTLEN_TEXT("boltlen-calc/report", "範囲内になし（最小長さを超える規格長さもなし）");
+constexpr std::string_view kPartThreaded =
+    BOLTLEN_TEXT("boltlen-calc/report", "* 全ねじの通常範囲外（半ねじ品または受注生産）");
+
+}  // namespace report
+
+constexpr std::array kCaptions{report::kBoltSize,
+                               report::kPitch,
+                               report::kPlate1,
+                               report::kPlate2,
+                               report::kPlate3,
+                               report::kFlatWashers,
+                               report::kFlatWasherThickness,
+                               report::kSpringWashers,
+                               report::kSpringWasherThickness,
+                               report::kTotal,
+                               report::kFlatTotal,
+                               report::kSpringTotal,
+                               report::kWasherTotal,
+                               report::kL1,
+                               report::kMinimum,
+                               report::kMaximum,
+                               report::kRecommended,
+                               report::kStockLengths,
+                               report::kShortestAbove};
+
+// Columns on a terminal: two for a character of East Asian width (every one of the Japanese
+// captions), one for any other.
 std::size_t DisplayWidth(std::string_view text) {
   std::size_t width = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      width += 1;
-    } else if ((byte & 0xC0) != 0x80) {
-      width += 2;  // the lead byte of a multi-byte character
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    width += wide ? 2 : 1;
+    i += length;
   }
   return width;
 }
 
 class Lines {
  public:
-  void Add(std::string_view caption, std::string_view value) {
-    constexpr std::size_t kValueColumn = 22;
-    caption = Trimmed(caption);
+  explicit Lines(Language language) : language_(language) {
+    // The values start in one column, two blanks past the widest caption the report can
+    // have, and never before the column the Japanese report has always used.
+    std::size_t widest = 0;
+    const auto measure = [&](std::string_view context, std::string_view caption) {
+      widest = std::max(widest, DisplayWidth(Trimmed(Translated(language, context, caption))));
+    };
+    for (const std::string_view caption : kCaptions) measure(kReportContext, caption);
+    for (const calc::FasteningKind& kind : calc::kFasteningKinds) {
+      measure(calc::kFasteningKindsContext, kind.Labelboltl2);
+      measure(calc::kFasteningKindsContext, kind.Labelboltl3);
+    }
+    valueColumn_ = std::max<std::size_t>(22, widest + 2);
+  }
+
+  Language language() const { return language_; }
+
+  // A caption of the report, or of the kinds with their context.
+  void Add(std::string_view caption, std::string_view value,
+           std::string_view context = kReportContext) {
+    caption = Trimmed(Translated(language_, context, caption));
     text_ += caption;
     const std::size_t width = DisplayWidth(caption);
-    text_.append(width < kValueColumn ? kValueColumn - width : 1, ' ');
+    text_.append(width < valueColumn_ ? valueColumn_ - width : 1, ' ');
     text_ += value;
     text_ += '\n';
   }
-  void Add(std::string_view line) {
+  // A line of its own, already in the report's language.
+  void AddLine(std::string_view line) {
     text_ += Trimmed(line);
     text_ += '\n';
   }
   std::string Take() { return std::move(text_); }
 
  private:
+  Language language_;
+  std::size_t valueColumn_ = 0;
   std::string text_;
 };
 
 void AddStockLines(Lines& lines, const calc::StockLengths& stock) {
+  const auto text = [&](std::string_view source) {
+    return Translated(lines.language(), kReportContext, source);
+  };
   if (stock.recommended) {
-    lines.Add("推奨長さ", std::to_string(*stock.recommended) + " mm");
+    lines.Add(report::kRecommended, std::to_string(*stock.recommended) + " mm");
     std::string list;
     AppendStockList(list, stock, ", ");
-    lines.Add("規格長さ", list);
+    lines.Add(report::kStockLengths, list);
     for (const int length : stock.inRange) {
       if (!stock.IsFullyThreaded(length)) {
-        lines.Add("* 全ねじの通常範囲外（半ねじ品または受注生産）");
+        lines.AddLine(text(report::kPartThreaded));
         break;
       }
     }
   } else if (stock.shortestAboveMinimum) {
-    lines.Add("規格長さ", "範囲内になし");
-    lines.Add("最小長さを超える最短", std::to_string(*stock.shortestAboveMinimum) + " mm");
+    lines.Add(report::kStockLengths, text(report::kNoneInRange));
+    lines.Add(report::kShortestAbove, std::to_string(*stock.shortestAboveMinimum) + " mm");
   } else {
-    lines.Add("規格長さ", "範囲内になし（最小長さを超える規格長さもなし）");
+    lines.Add(report::kStockLengths, text(report::kNoneAtAll));
   }
+}
+
+// The window keeps words of a caption together with no-break spaces where its box would break
+// them apart; a terminal line has no box, and a plain space is what scripts search for.
+std::string WithPlainSpaces(std::string text) {
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  for (auto at = text.find(kNoBreakSpace); at != std::string::npos;
+       at = text.find(kNoBreakSpace, at)) {
+    text.replace(at, kNoBreakSpace.size(), " ");
+  }
+  return text;
 }
 
 }  // namespace
 
-std::string JointText(const calc::JointInputs& in, const JointResult& result) {
+std::string JointText(const calc::JointInputs& in, const JointResult& result, Language language) {
   const calc::SizeRow& row = calc::kSizeTable.at(in.sizeIndex);
   // The window's captions for the kind, character for character.
   const calc::FasteningKind& kind = calc::FasteningKindFor(in.kind);
   const calc::WasherPresets& presets = kind.presets;
   const calc::KeisanOutputs& out = result.outputs;
-  Lines lines;
+  const calc::TextLookup lookup = language == Language::kEnglish ? EnglishText : calc::Untranslated;
+  Lines lines(language);
 
-  lines.Add(kind.Labeltype);
-  lines.Add("ボルトサイズ", row.text);
-  lines.Add("ピッチ並目", calc::NumberText(row.NPICH));
+  lines.AddLine(WithPlainSpaces(std::string(lookup(calc::kFasteningKindsContext, kind.Labeltype))));
+  lines.Add(report::kBoltSize, row.text);
+  lines.Add(report::kPitch, calc::NumberText(row.NPICH));
   const std::array<std::pair<std::string_view, std::string_view>, 3> plates{{
-      {"締める厚さ 1 (mm)", in.plate1},
-      {"締める厚さ 2 (mm)", in.plate2},
-      {"締める厚さ 3(mm)", in.plate3},
+      {report::kPlate1, in.plate1},
+      {report::kPlate2, in.plate2},
+      {report::kPlate3, in.plate3},
   }};
   for (const auto& [caption, plate] : plates) {
     if (!plate.empty()) lines.Add(caption, plate);
   }
-  lines.Add("平W 枚数", in.flatWashers.value_or(calc::IntegerText(presets.flatWashers)));
-  lines.Add("平W厚/枚  mm", in.flatWasherThickness.value_or(calc::NumberText(row.HATU)));
-  lines.Add("スプリング W 枚数",
+  lines.Add(report::kFlatWashers, in.flatWashers.value_or(calc::IntegerText(presets.flatWashers)));
+  lines.Add(report::kFlatWasherThickness,
+            in.flatWasherThickness.value_or(calc::NumberText(row.HATU)));
+  lines.Add(report::kSpringWashers,
             in.springWashers.value_or(calc::IntegerText(presets.springWashers)));
-  lines.Add("SW厚/枚  mm", in.springWasherThickness.value_or(calc::NumberText(row.SATU)));
+  lines.Add(report::kSpringWasherThickness,
+            in.springWasherThickness.value_or(calc::NumberText(row.SATU)));
 
-  lines.Add("締める厚さ計", out.Textatumit);
-  lines.Add("平W厚合計  mm", out.Label平W厚計);
-  lines.Add("SW厚合計  mm", out.LabelSW厚計);
-  lines.Add("平＋SW厚合計  mm", out.Label平SW厚計);
-  lines.Add("L1 (mm)", out.Textboltl1);
+  lines.Add(report::kTotal, out.Textatumit);
+  lines.Add(report::kFlatTotal, out.Label平W厚計);
+  lines.Add(report::kSpringTotal, out.LabelSW厚計);
+  lines.Add(report::kWasherTotal, out.Label平SW厚計);
+  lines.Add(report::kL1, out.Textboltl1);
 
   const std::string_view message = ShownMessage(out);
   if (!message.empty()) {
     // No cut anchor for this size, or a tapped hole shallower than the engagement: the message
-    // and no lengths.
-    lines.Add(message);
+    // and no lengths. The tapped hole writes its own message.
+    lines.AddLine(lookup(in.kind == calc::kTappedHole ? calc::kTappedHoleContext : kMessagesContext,
+                         message));
     return lines.Take();
   }
-  lines.Add(kind.Labelboltl2, out.Textboltl2.value_or(""));
-  lines.Add(kind.Labelboltl3, out.Textboltl3.value_or(""));
-  lines.Add("最小長さ", out.Labelminlh);
-  lines.Add("最大長さ", out.Labelmaxlh);
-  lines.Add(calc::MinimumRule(in));
-  lines.Add(calc::MaximumRule(in));
+  lines.Add(kind.Labelboltl2, out.Textboltl2.value_or(""), calc::kFasteningKindsContext);
+  lines.Add(kind.Labelboltl3, out.Textboltl3.value_or(""), calc::kFasteningKindsContext);
+  lines.Add(report::kMinimum, out.Labelminlh);
+  lines.Add(report::kMaximum, out.Labelmaxlh);
+  lines.AddLine(calc::MinimumRule(in, lookup));
+  lines.AddLine(calc::MaximumRule(in, lookup));
   if (result.stock) AddStockLines(lines, *result.stock);
   return lines.Take();
 }

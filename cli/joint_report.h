@@ -7,10 +7,13 @@
 
 #include "calc/joint.h"
 #include "joint_result.h"
+#include "language.h"
 
 namespace cli {
 
-std::string JointText(const calc::JointInputs& inputs, const JointResult& result);
+// JSON is the same in every language; the text report follows the language asked for.
+std::string JointText(const calc::JointInputs& inputs, const JointResult& result,
+                      Language language);
 // A tapped hole adds its material and the engagement factor it used (null for a given
 // engagement) after the results.
 std::string JointJson(const calc::JointInputs& inputs, const JointResult& result);

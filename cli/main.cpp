@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "language.h"
 #include "run.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +14,7 @@ int main(int argc, char** argv) {
   // instead of an abort.
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return cli::Run(args, std::cin, std::cout, std::cerr);
+    return cli::Run(args, std::cin, std::cout, std::cerr, cli::EnvironmentLanguage(std::getenv));
   } catch (const std::exception& error) {
     std::cout.flush();
     std::cerr << "boltlen-calc: unexpected failure: " << error.what() << '\n';

@@ -6,35 +6,46 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "calc/keisan.h"
 #include "calc/size_table.h"
+#include "calc/tapped_hole.h"
+#include "calc/translatable.h"
 #include "echoed_value.h"
 #include "text.h"
+#include "translation.h"
 
 namespace cli {
 namespace {
 
-constexpr std::string_view kDescription =
+// The help is written in English, with the Japanese names of the window's captions and kinds
+// where it speaks of them; only the texts that hold Japanese have an English of their own in the
+// translation file. {placeholders} are filled in when the help is written.
+constexpr std::string_view kDescription = BOLTLEN_TEXT(
+    "boltlen-calc/help",
     "boltlen-calc: the bolt length calculation of the window, for one joint or a whole bolt list.\n"
-    "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。";
+    "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。");
 
-constexpr std::string_view kFooter =
+// Paragraphs, a blank line between each.
+constexpr std::array<std::string_view, 6> kFooter{
     R"(Defaults are those the window sets: the kind's washer counts (hex nut and cap nut
 2 flat washers, cut anchor and tapped hole 1; always 1 spring washer) and the size's washer
 thicknesses. Thicknesses are mm and must read as numbers of 0 or more; counts are whole numbers
-of 0 or more.
-
-Tapped hole (--kind tapped, めねじ（タップ穴）): the bolt passes through the plates and the
+of 0 or more.)",
+    BOLTLEN_TEXT(
+        "boltlen-calc/help",
+        R"(Tapped hole (--kind tapped, めねじ（タップ穴）): the bolt passes through the plates and the
 washers and is screwed into a tapped part, which is not one of the plates. The thread
 engagement (ねじ込み長さ, L3) is the nominal diameter times 1.0 for steel, 1.5 for cast-iron
 or 2.0 for aluminium, or --engagement; the minimum length is L1 plus the engagement. With
 --thread-depth (めねじ深さ, L2: the usable full thread; for a part tapped through, its
 thickness) the maximum length is L1 plus the depth; a depth shallower than the engagement
-gives the message めねじ深さがねじ込み長さより浅いです。 and no lengths. Without it there is no
+gives the message {tooShallowMessage} and no lengths. Without it there is no
 maximum, and the recommended length is the shortest stock length at or above the minimum.
 Engagement and depth are mm above 0. --material, --engagement and --thread-depth go with
---kind tapped only.
-
-Output: the window's results under its Japanese captions, then the preferred stock lengths
+--kind tapped only.)"),
+    BOLTLEN_TEXT(
+        "boltlen-calc/help",
+        R"(Output: the window's results under its Japanese captions, then the preferred stock lengths
 (ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
 the recommended one, the shortest. A '*' marks a length outside the size's usual fully-threaded
 range: part-threaded or made to order. With --format json: one object with total_thickness,
@@ -43,9 +54,8 @@ message, recommended_length, stock_lengths ([{"length", "fully_threaded"}]) and
 shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
 result the window leaves empty is null; a tapped hole adds material and engagement_factor
 (null for a given engagement). For a size without a cut anchor the message reads
-このサイズのカットアンカーはありません。 and the lengths are left out.
-
-Bolt list (--batch FILE, '-' for standard input): CSV with a header row naming the columns
+{noAnchorMessage} and the lengths are left out.)"),
+    R"(Bolt list (--batch FILE, '-' for standard input): CSV with a header row naming the columns
 {columns} (any order), and for tapped holes
 any of {tappedColumns}; an empty cell takes the default above. Output on standard
 output, one row per input row in the same order: line, the inputs as given (the nine, or all
@@ -57,15 +67,13 @@ its error and empty results, and a line on standard error with its line number; 
 rows are still computed. --format json writes a JSON array of the same rows.
 Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes
 the row an error, and a header holding one is refused: files with CR-only line ends are
-not read. The line number of a row is the line it stands on, blank lines counted.
-
-A value shown in an error message is cut to its first 40 characters ('…' marks the cut),
+not read. The line number of a row is the line it stands on, blank lines counted.)",
+    R"(A value shown in an error message is cut to its first 40 characters ('…' marks the cut),
 with control characters written as \xNN. A total beyond the range of numbers is an error:
-"the total is out of range".
-
-Exit status: 0 done; 1 a bolt list row failed, or the output could not be written;
+"the total is out of range".)",
+    R"(Exit status: 0 done; 1 a bolt list row failed, or the output could not be written;
 2 the command line or the bolt list header was refused (one line on standard error,
-nothing on standard output).)";
+nothing on standard output).)"};
 
 // Every option, in the order --help lists them. A field of none: not a joint input.
 struct OptionEntry {
@@ -75,11 +83,12 @@ struct OptionEntry {
   std::string_view help;
 };
 
-constexpr std::array<OptionEntry, 12> kOptions{{
+constexpr std::array<OptionEntry, 13> kOptions{{
     {"--size", Field::kSize, "SIZE", "bolt size: {sizes} (required for one joint)"},
     {"--kind", Field::kKind, "KIND",
-     "hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or tapped "
-     "(めねじ)"},
+     BOLTLEN_TEXT("boltlen-calc/help",
+                  "hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or "
+                  "tapped (めねじ)")},
     {"--plate", Field::kPlate1, "MM", "thickness of a plate to clamp; up to three times"},
     {"--flat-washers", Field::kFlatWashers, "N",
      "number of flat washers (default 2, anchor and tapped 1)"},
@@ -96,6 +105,10 @@ constexpr std::array<OptionEntry, 12> kOptions{{
      "usable thread depth of the tapped hole; sets the maximum length"},
     {"--format", std::nullopt, "FORMAT", "text (default; CSV for --batch) or json"},
     {"--batch", std::nullopt, "FILE", "compute every joint of a CSV bolt list; '-' reads stdin"},
+    {"--lang", std::nullopt, "ja|en",
+     "text report and help in ja (Japanese) or en (English); JSON and CSV are the same in both\n"
+     "(default: en when the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that is set starts\n"
+     "with en, otherwise ja)"},
 }};
 
 constexpr std::size_t kHelpWidth = 95;
@@ -118,9 +131,10 @@ std::string WrappedColumns() {
   return text;
 }
 
-// The help's texts with the tables' entries put in for {columns} and {sizes}.
-std::string WithTables(std::string_view text) {
-  std::string result(text);
+// A help text in the language, with the tables' entries put in for {columns} and {sizes} and
+// the calculation's messages for theirs.
+std::string HelpText(std::string_view text, Language language) {
+  std::string result(Translated(language, kHelpContext, text));
   const auto put = [&](std::string_view mark, const std::string& value) {
     if (const auto at = result.find(mark); at != std::string::npos)
       result.replace(at, mark.size(), value);
@@ -130,7 +144,32 @@ std::string WithTables(std::string_view text) {
   std::array<std::string_view, calc::kSizeTable.size()> sizes;
   for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = calc::kSizeTable[i].text;
   put("{sizes}", Joined(sizes, " ", " "));
+  put("{tooShallowMessage}",
+      std::string(Translated(language, calc::kTappedHoleContext, calc::kTooShallowMessage)));
+  put("{noAnchorMessage}",
+      std::string(Translated(language, kMessagesContext, calc::kNoAnchorMessage)));
   return result;
+}
+
+std::string Footer(Language language) {
+  std::string footer;
+  for (const std::string_view paragraph : kFooter) {
+    if (!footer.empty()) footer += "\n\n";
+    footer += HelpText(paragraph, language);
+  }
+  return footer;
+}
+
+// --help is written while the command line is read, so its language is found first: the one
+// --lang names, or the environment's when it names none.
+Language HelpLanguage(const std::vector<std::string>& args, Language environment) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::optional<Language> named;
+    if (args[i] == "--lang" && i + 1 < args.size()) named = LanguageNamed(args[i + 1]);
+    if (args[i].starts_with("--lang=")) named = LanguageNamed(args[i].substr(7));
+    if (named) return *named;
+  }
+  return environment;
 }
 
 }  // namespace
@@ -151,9 +190,10 @@ JointTexts TextsOf(const Options& options) {
   return texts;
 }
 
-OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
-  CLI::App app{std::string(kDescription), "boltlen-calc"};
-  app.footer(WithTables(kFooter));
+OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language environment) {
+  const Language helpLanguage = HelpLanguage(args, environment);
+  CLI::App app{HelpText(kDescription, helpLanguage), "boltlen-calc"};
+  app.footer(Footer(helpLanguage));
   app.allow_extras(true);
   app.get_formatter()->column_width(36);
 
@@ -161,7 +201,8 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
   // ours, so that a repeated option is refused naming both of its values.
   std::array<std::vector<std::string>, kOptions.size()> given;
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
-    app.add_option(std::string(kOptions[i].name), given[i], WithTables(kOptions[i].help))
+    app.add_option(std::string(kOptions[i].name), given[i],
+                   HelpText(kOptions[i].help, helpLanguage))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false)
@@ -218,6 +259,7 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
   }
 
   Options options;
+  options.language = environment;
   for (const OptionEntry& option : kOptions) {
     const std::vector<std::string>& values = valuesOf(option.name);
     if (option.name == "--plate" || values.empty()) continue;
@@ -245,6 +287,14 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args) {
     } else {
       return refuse("--format: " + Quoted(format.front()) + " is not a format; give text or json");
     }
+  }
+
+  if (const auto& language = valuesOf("--lang"); !language.empty()) {
+    const auto named = LanguageNamed(language.front());
+    if (!named) {
+      return refuse("--lang: " + Quoted(language.front()) + " is not a language; give ja or en");
+    }
+    options.language = *named;
   }
 
   if (const auto& batch = valuesOf("--batch"); !batch.empty()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "joint_fields.h"
+#include "language.h"
 
 namespace cli {
 
@@ -17,7 +18,8 @@ enum class Format { kText, kJson };
 struct Options {
   std::array<std::optional<std::string>, kFieldCount> fields;  // as given; unset when not given
   Format format = Format::kText;
-  std::optional<std::string> batch;  // bolt list path, "-" for standard input
+  std::optional<std::string> batch;         // bolt list path, "-" for standard input
+  Language language = Language::kJapanese;  // of the text report
 };
 
 struct OptionsOutcome {
@@ -26,8 +28,9 @@ struct OptionsOutcome {
   std::string error;               // one line without the program name, set when refused
 };
 
-// args: the arguments after the program name.
-OptionsOutcome ParseOptions(const std::vector<std::string>& args);
+// args: the arguments after the program name; environment: the language when --lang names none,
+// for the text report and --help.
+OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language environment);
 
 // The option that sets a joint field: "--plate" for all three plates.
 std::string_view OptionName(Field field);

@@ -42,8 +42,8 @@ int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, s
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err) {
-  const OptionsOutcome outcome = ParseOptions(args);
+        std::ostream& err, Language environment) {
+  const OptionsOutcome outcome = ParseOptions(args, environment);
   if (!outcome.helpText.empty()) {
     out << outcome.helpText;
     return Written(out, err, 0);
@@ -62,7 +62,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const JointResult result = ComputeJointResult(reading.inputs);
   if (OutOfRange(reading.inputs, result.outputs)) return Refuse(err, kOutOfRange);
   out << (options.format == Format::kJson ? JointJson(reading.inputs, result)
-                                          : JointText(reading.inputs, result));
+                                          : JointText(reading.inputs, result, options.language));
   return Written(out, err, 0);
 }
 

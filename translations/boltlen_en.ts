@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>&lt;h3&gt;ボルト長さ計算&#x3000;バージョン %1&lt;/h3&gt;&lt;p&gt;六角ナット１種・袋ナット３形・カットアンカーで締結するボルトの長さを計算します。&lt;/p&gt;&lt;p&gt;MIT License で提供しています。&lt;/p&gt;&lt;p&gt;Qt %2（LGPL v3）を使用しています。&lt;br&gt;日本語の表示には IPA フォント（IPA Font License Agreement v1.0）を使用しています。&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be when it is fastened with a hex nut type 1, a cap nut type 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts (IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be when it is fastened with a hex nut style 1, a cap nut style 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts (IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>ボルト長さ計算</source>
@@ -381,6 +381,186 @@
     <message>
         <source>opening</source>
         <translation>opening</translation>
+    </message>
+</context>
+<context>
+    <name>TappedHole</name>
+    <message>
+        <source>最小長さ：ねじ込み長さ（指定値）で計算</source>
+        <translation>Minimum: with the given engagement</translation>
+    </message>
+    <message>
+        <source>最小長さ：ねじ込み長さ＝呼び径×%1（%2）で計算</source>
+        <translation>Minimum: engagement = %1 x diameter (%2)</translation>
+    </message>
+    <message>
+        <source>最大長さ：めねじ深さまで</source>
+        <translation>Maximum: up to the thread depth</translation>
+    </message>
+    <message>
+        <source>最大長さ：めねじ深さの指定なし</source>
+        <translation>Maximum: no thread depth given</translation>
+    </message>
+    <message>
+        <source>鋼</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>鋳鉄</source>
+        <translation>cast iron</translation>
+    </message>
+    <message>
+        <source>アルミニウム合金</source>
+        <translation>aluminium alloy</translation>
+    </message>
+    <message>
+        <source>めねじ深さがねじ込み長さより浅いです。</source>
+        <translation>The thread depth is shallower than the engagement.</translation>
+    </message>
+</context>
+<context>
+    <name>boltlen-calc/help</name>
+    <message>
+        <source>boltlen-calc: the bolt length calculation of the window, for one joint or a whole bolt list.
+ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。</source>
+        <translation>boltlen-calc: the bolt length calculation of the window, for one joint or a whole bolt list.
+Bolt length calculation: the length of bolt that the plates, washers and nut kind need.</translation>
+    </message>
+    <message>
+        <source>Tapped hole (--kind tapped, めねじ（タップ穴）): the bolt passes through the plates and the
+washers and is screwed into a tapped part, which is not one of the plates. The thread
+engagement (ねじ込み長さ, L3) is the nominal diameter times 1.0 for steel, 1.5 for cast-iron
+or 2.0 for aluminium, or --engagement; the minimum length is L1 plus the engagement. With
+--thread-depth (めねじ深さ, L2: the usable full thread; for a part tapped through, its
+thickness) the maximum length is L1 plus the depth; a depth shallower than the engagement
+gives the message {tooShallowMessage} and no lengths. Without it there is no
+maximum, and the recommended length is the shortest stock length at or above the minimum.
+Engagement and depth are mm above 0. --material, --engagement and --thread-depth go with
+--kind tapped only.</source>
+        <translation>Tapped hole (--kind tapped): the bolt passes through the plates and the washers and is
+screwed into a tapped part, which is not one of the plates. The thread engagement
+(Engagement, L3) is the nominal diameter times 1.0 for steel, 1.5 for cast-iron or 2.0 for
+aluminium, or --engagement; the minimum length is L1 plus the engagement. With --thread-depth
+(Thread depth, L2: the usable full thread; for a part tapped through, its thickness) the
+maximum length is L1 plus the depth; a depth shallower than the engagement gives the message
+&quot;{tooShallowMessage}&quot; and no lengths. Without
+it there is no maximum, and the recommended length is the shortest stock length at or above
+the minimum. Engagement and depth are mm above 0. --material, --engagement and --thread-depth
+go with --kind tapped only.</translation>
+    </message>
+    <message>
+        <source>Output: the window&apos;s results under its Japanese captions, then the preferred stock lengths
+(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
+the recommended one, the shortest. A &apos;*&apos; marks a length outside the size&apos;s usual fully-threaded
+range: part-threaded or made to order. With --format json: one object with total_thickness,
+flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
+message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;}]) and
+shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
+result the window leaves empty is null; a tapped hole adds material and engagement_factor
+(null for a given engagement). For a size without a cut anchor the message reads
+{noAnchorMessage} and the lengths are left out.</source>
+        <translation>Output: the window&apos;s results under their English captions, then the preferred stock lengths
+(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
+the recommended one, the shortest. A &apos;*&apos; marks a length outside the size&apos;s usual fully-threaded
+range: part-threaded or made to order. With --format json: one object with total_thickness,
+flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
+message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;}]) and
+shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
+result the window leaves empty is null; a tapped hole adds material and engagement_factor
+(null for a given engagement). For a size without a cut anchor the report says
+&quot;{noAnchorMessage}&quot; and leaves the lengths out. JSON and bolt lists
+do not change with the language: their message is the program&apos;s original Japanese text.</translation>
+    </message>
+    <message>
+        <source>hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or tapped (めねじ)</source>
+        <translation>hex (hex nut style 1, default), cap (cap nut style 3), anchor (cut anchor) or tapped (tapped hole)</translation>
+    </message>
+</context>
+<context>
+    <name>boltlen-calc/report</name>
+    <message>
+        <source>ボルトサイズ</source>
+        <translation>Bolt size</translation>
+    </message>
+    <message>
+        <source>ピッチ並目</source>
+        <translation>Coarse pitch (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ 1 (mm)</source>
+        <translation>Plate 1 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ 2 (mm)</source>
+        <translation>Plate 2 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ 3(mm)</source>
+        <translation>Plate 3 (mm)</translation>
+    </message>
+    <message>
+        <source>平W 枚数</source>
+        <translation>Flat washer count</translation>
+    </message>
+    <message>
+        <source>平W厚/枚  mm</source>
+        <translation>Flat washer thickness (mm)</translation>
+    </message>
+    <message>
+        <source>スプリング W 枚数</source>
+        <translation>Spring washer count</translation>
+    </message>
+    <message>
+        <source>SW厚/枚  mm</source>
+        <translation>Spring washer thickness (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ計</source>
+        <translation>Clamped thickness (mm)</translation>
+    </message>
+    <message>
+        <source>平W厚合計  mm</source>
+        <translation>Flat washers total (mm)</translation>
+    </message>
+    <message>
+        <source>SW厚合計  mm</source>
+        <translation>Spring washers total (mm)</translation>
+    </message>
+    <message>
+        <source>平＋SW厚合計  mm</source>
+        <translation>Washers total (mm)</translation>
+    </message>
+    <message>
+        <source>最小長さ</source>
+        <translation>Minimum length</translation>
+    </message>
+    <message>
+        <source>最大長さ</source>
+        <translation>Maximum length</translation>
+    </message>
+    <message>
+        <source>推奨長さ</source>
+        <translation>Recommended length</translation>
+    </message>
+    <message>
+        <source>規格長さ</source>
+        <translation>Stock lengths</translation>
+    </message>
+    <message>
+        <source>最小長さを超える最短</source>
+        <translation>Shortest above minimum</translation>
+    </message>
+    <message>
+        <source>範囲内になし</source>
+        <translation>none in range</translation>
+    </message>
+    <message>
+        <source>範囲内になし（最小長さを超える規格長さもなし）</source>
+        <translation>none in range, and none above the minimum</translation>
+    </message>
+    <message>
+        <source>* 全ねじの通常範囲外（半ねじ品または受注生産）</source>
+        <translation>* outside the size&apos;s usual fully-threaded range (part-threaded or made to order)</translation>
     </message>
 </context>
 </TS>

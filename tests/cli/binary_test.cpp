@@ -26,17 +26,23 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// An environment whose language is Japanese, whatever the developer's own asks for: the language
+// variables cleared and LANG the C locale.
+constexpr const char* kJapaneseEnvironment = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8";
+
 // Runs a shell command line whose first word is the executable. stdoutTo: a redirection of
-// standard output in place of the file the run's output is read from.
+// standard output in place of the file the run's output is read from. environment: env(1)
+// arguments that set the language variables.
 ProcessRun RunBinary(const std::string& arguments, const std::string& input = "",
-                     const std::string& stdoutTo = "") {
+                     const std::string& stdoutTo = "",
+                     const std::string& environment = kJapaneseEnvironment) {
   const std::string in = cli_test::UniqueTempPath("in.txt");
   const std::string out = cli_test::UniqueTempPath("out.txt");
   const std::string err = cli_test::UniqueTempPath("err.txt");
   std::ofstream(in, std::ios::binary) << input;
-  const std::string command = std::string("'") + BOLTLEN_CALC_PATH + "' " + arguments + " <'" + in +
-                              "' " + (stdoutTo.empty() ? ">'" + out + "'" : stdoutTo) + " 2>'" +
-                              err + "'";
+  const std::string command = "env " + environment + " '" + BOLTLEN_CALC_PATH + "' " + arguments +
+                              " <'" + in + "' " + (stdoutTo.empty() ? ">'" + out + "'" : stdoutTo) +
+                              " 2>'" + err + "'";
   const int raw = std::system(command.c_str());
   ProcessRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -89,6 +95,70 @@ TEST(BinaryTest, OutputThatCannotBeWrittenExitsOne) {
       const auto run = RunBinary(arguments, list, redirect);
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.err, "boltlen-calc: the output could not be written\n");
+    }
+  }
+}
+
+// The executable reads its language from the environment, and --lang overrides it.
+struct EnvironmentRun {
+  const char* name;
+  const char* environment;  // env(1) arguments
+  const char* arguments;
+  bool english;
+};
+
+class EnvironmentRunTest : public testing::TestWithParam<EnvironmentRun> {};
+
+TEST_P(EnvironmentRunTest, ReportIsInTheLanguageAskedFor) {
+  const EnvironmentRun& c = GetParam();
+  const auto run = RunBinary(std::string("--size M12 --plate 10 --plate 12 ") + c.arguments, "", "",
+                             c.environment);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = cli_test::Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), c.english ? "Hex nut style 1" : "六角ナット１種の場合");
+  EXPECT_EQ(cli_test::ValueAfterCaption(run.out, c.english ? "Minimum length" : "最小長さ"),
+            "45.25");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, EnvironmentRunTest,
+    testing::Values(
+        EnvironmentRun{"LangEnglish", "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8", "",
+                       true},
+        EnvironmentRun{"LangC", kJapaneseEnvironment, "", false},
+        EnvironmentRun{"NothingSet", "-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG", "", false},
+        EnvironmentRun{"LanguageListBeforeLcAll",
+                       "-u LC_MESSAGES LANGUAGE=en_GB:ja LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8", "",
+                       true},
+        EnvironmentRun{"LangJaOverridesEnglishEnvironment",
+                       "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8", "--lang ja", false},
+        EnvironmentRun{"LangEnOverridesCLocale", kJapaneseEnvironment, "--lang en", true}),
+    [](const testing::TestParamInfo<EnvironmentRun>& info) {
+      return std::string(info.param.name);
+    });
+
+// JSON and CSV do not change with the language, whichever way it is asked for.
+TEST(BinaryTest, DataIsTheSameInEveryLanguage) {
+  const std::string list =
+      "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+      "spring_washer_thickness,material,engagement,thread_depth\n"
+      "M12,hex,10,12,,,,,,,,\nM5,anchor,10,,,,,,,,,\nM12,tapped,10,,,,,,,,,10\nM99,hex,10,,,,,,,,,"
+      "\n";
+  const char* english = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8";
+  for (const char* arguments : {"--batch -", "--batch - --format json",
+                                "--size M5 --kind anchor --plate 10 --format json"}) {
+    const auto japanese = RunBinary(arguments, list);
+    ASSERT_NE(japanese.out.find("このサイズのカットアンカーはありません。"), std::string::npos)
+        << japanese.out;
+    for (const auto& [lang, environment] :
+         {std::pair{" --lang ja", kJapaneseEnvironment},
+          std::pair{" --lang en", kJapaneseEnvironment}, std::pair{"", english}}) {
+      SCOPED_TRACE(std::string(arguments) + lang + " " + environment);
+      const auto run = RunBinary(arguments + std::string(lang), list, "", environment);
+      EXPECT_EQ(run.status, japanese.status);
+      EXPECT_EQ(run.out, japanese.out);
+      EXPECT_EQ(run.err, japanese.err);
     }
   }
 }

@@ -4,18 +4,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "cli/run.h"
 
 namespace cli_test {
 
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
+              cli::Language environment) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   CliRun run;
-  run.status = cli::Run(args, in, out, err);
+  run.status = cli::Run(args, in, out, err, environment);
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -75,6 +77,9 @@ std::string UniqueTempPath(std::string_view name) {
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
   std::string unique = testing::TempDir() + "boltlen-" + std::to_string(::getpid()) + "-";
   if (test) unique += std::string(test->test_suite_name()) + "." + test->name() + "-";
+  // A parameterised test's names hold '/', which would name folders that do not exist.
+  std::replace(unique.begin() + static_cast<std::ptrdiff_t>(testing::TempDir().size()),
+               unique.end(), '/', '_');
   return unique + std::string(name);
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/language.h"
+
 namespace cli_test {
 
 struct CliRun {
@@ -15,8 +17,10 @@ struct CliRun {
   std::string err;
 };
 
-// Runs the command line as the executable does, with the given standard input.
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input = {});
+// Runs the command line as the executable does, with the given standard input, in an environment
+// that asks for the given language (Japanese, whatever the developer's own asks for).
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = {},
+              cli::Language environment = cli::Language::kJapanese);
 
 // The value printed after a caption in the text report: the rest of the line that starts with
 // the caption followed by a blank. Unset when no line has the caption.

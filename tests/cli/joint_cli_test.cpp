@@ -11,10 +11,12 @@
 
 #include "calc/calculation_state.h"
 #include "cli_test_support.h"
+#include "joint_args.h"
 #include "tests/shared/worked_joints.h"
 
 namespace {
 
+using cli_test::ArgsOf;
 using cli_test::RunCli;
 using cli_test::ValueAfterCaption;
 using Args = std::vector<std::string>;
@@ -22,25 +24,6 @@ using Args = std::vector<std::string>;
 constexpr std::string_view kNoAnchor = worked_joints::kNoAnchorMessage;
 
 using worked_joints::WorkedJoint;
-
-// The options that enter the joint; the hex nut is left to the default.
-Args ArgsOf(const WorkedJoint& c) {
-  Args args{"--size", c.size};
-  if (c.kind != calc::kHexNut)
-    args.insert(args.end(), {"--kind", worked_joints::KindOption(c.kind)});
-  for (const char* plate : c.plates) {
-    if (*plate) args.insert(args.end(), {"--plate", plate});
-  }
-  const std::pair<const char*, const char*> washers[] = {
-      {"--flat-washers", c.washers.flatCount},
-      {"--flat-washer-thickness", c.washers.flatThickness},
-      {"--spring-washers", c.washers.springCount},
-      {"--spring-washer-thickness", c.washers.springThickness}};
-  for (const auto& [option, value] : washers) {
-    if (value) args.insert(args.end(), {option, value});
-  }
-  return args;
-}
 
 std::string CaseName(const testing::TestParamInfo<WorkedJoint>& info) {
   return info.param.name;
@@ -337,6 +320,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--size", "M12", "--plate", "1e308", "--plate", "1e308", "--format", "json"},
                     {"boltlen-calc: the total is out of range\n"}},
         RefusalCase{"UnknownFormat", {"--size", "M12", "--format", "xml"}, {"--format", "'xml'"}},
+        RefusalCase{"UnknownLanguage",
+                    {"--size", "M12", "--lang", "xx"},
+                    {"boltlen-calc: --lang: 'xx' is not a language; give ja or en\n"}},
+        RefusalCase{"LanguageAsAnEnvironmentWouldName",
+                    {"--size", "M12", "--lang", "en_US.UTF-8"},
+                    {"--lang", "'en_US.UTF-8'"}},
+        RefusalCase{"LanguageMissing", {"--size", "M12", "--lang"}, {"--lang: a value is missing"}},
+        RefusalCase{"LanguageGivenTwice",
+                    {"--lang", "en", "--size", "M12", "--lang", "ja"},
+                    {"--lang", "'en'", "'ja'"}},
         RefusalCase{"JointOptionBesideBatch",
                     {"--batch", "-", "--kind", "cap"},
                     {"--kind", "'cap'", "--batch"}},

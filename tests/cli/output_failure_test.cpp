@@ -42,7 +42,7 @@ TEST_P(OutputFailureTest, ExitsOneSayingSo) {
   FullDisk disk;
   std::ostream out(&disk);
   std::ostringstream err;
-  EXPECT_EQ(cli::Run(c.args, in, out, err), 1);
+  EXPECT_EQ(cli::Run(c.args, in, out, err, cli::Language::kJapanese), 1);
   EXPECT_EQ(err.str(),
             std::string(c.errBefore) + "boltlen-calc: the output could not be written\n");
 }

@@ -10,35 +10,18 @@
 #include <vector>
 
 #include "cli_test_support.h"
+#include "joint_args.h"
 #include "tests/shared/tapped_joints.h"
 
 namespace {
 
+using cli_test::ArgsOf;
 using cli_test::Lines;
 using cli_test::ParseCsv;
 using cli_test::RunCli;
 using cli_test::ValueAfterCaption;
 using worked_joints::TappedJoint;
 using Args = std::vector<std::string>;
-
-Args ArgsOf(const TappedJoint& c) {
-  Args args{"--size", c.size, "--kind", "tapped"};
-  for (const char* plate : c.plates) {
-    if (*plate) args.insert(args.end(), {"--plate", plate});
-  }
-  const std::pair<const char*, const char*> given[] = {
-      {"--flat-washers", c.washers.flatCount},
-      {"--flat-washer-thickness", c.washers.flatThickness},
-      {"--spring-washers", c.washers.springCount},
-      {"--spring-washer-thickness", c.washers.springThickness},
-      {"--material", c.material},
-      {"--engagement", c.engagement},
-      {"--thread-depth", c.threadDepth}};
-  for (const auto& [option, value] : given) {
-    if (value) args.insert(args.end(), {option, value});
-  }
-  return args;
-}
 
 std::string CaseName(const testing::TestParamInfo<TappedJoint>& info) {
   return info.param.name;

@@ -1,0 +1,24 @@
+#pragma once
+
+// The texts of the command line in the language asked for. The Japanese texts are the ones in
+// the code; their English comes from the table written from translations/boltlen_en.ts.
+
+#include <string_view>
+
+#include "language.h"
+
+namespace cli {
+
+// The contexts the command line's texts are marked with.
+inline constexpr std::string_view kReportContext = "boltlen-calc/report";
+inline constexpr std::string_view kHelpContext = "boltlen-calc/help";
+inline constexpr std::string_view kMessagesContext = "Messages";
+
+// The English of a marked text, or the text itself when the table has none: the shape of
+// calc::TextLookup.
+std::string_view EnglishText(std::string_view context, std::string_view text);
+
+// The text itself under Japanese, its English under English.
+std::string_view Translated(Language language, std::string_view context, std::string_view text);
+
+}  // namespace cli
