@@ -36,7 +36,8 @@ struct ShortDecimal {
   std::size_t end = 0;
 };
 
-ShortDecimal ScanDecimal(std::string_view text) {
+// Inlined into both readers: the call costs as much as reading a short decimal.
+[[gnu::always_inline]] inline ShortDecimal ScanDecimal(std::string_view text) {
   ShortDecimal number;
   const char* p = text.data();
   const char* const last = p + text.size();
@@ -116,6 +117,41 @@ void WriteDigits(std::uint64_t value, int count, char* end) {
     value /= 100;
   }
   if (count == 1) end[-1] = static_cast<char>('0' + value);
+}
+
+// Most results are sums of short decimals and show with at most three decimals. When the value
+// times 1000 comes out as a whole number n, the value lies within half a unit in the last place of
+// n/1000, far less than half a unit of its fifteenth digit; below 1e12, where that digit is a
+// thousandth or finer, n/1000 is then the value rounded to fifteen digits. Unset otherwise.
+std::optional<std::uint64_t> Thousandths(double magnitude) {
+  if (!(magnitude < 1e12)) return std::nullopt;
+  const double scaled = magnitude * 1000;
+  // Rounds to an integer as in RoundToFifteenDigits; scaled is below 2^52.
+  if ((scaled + 0x1p52) - 0x1p52 != scaled || scaled == 0) return std::nullopt;
+  return static_cast<std::uint64_t>(scaled);
+}
+
+// n/1000 written out as the general form writes it. Returns the end of the text.
+char* WriteThousandths(std::uint64_t n, bool negative, char* out) {
+  if (negative) *out++ = '-';
+  const std::uint64_t whole = n / 1000;
+  auto fraction = static_cast<unsigned>(n % 1000);
+  int count = 1;
+  while (count < kShortDigits && whole >= kIntegerPowersOfTen[count]) ++count;
+  WriteDigits(whole, count, out + count);
+  out += count;
+  if (fraction == 0) return out;
+  *out++ = '.';
+  int decimals = 3;
+  if (fraction % 100 == 0) {
+    fraction /= 100;
+    decimals = 1;
+  } else if (fraction % 10 == 0) {
+    fraction /= 10;
+    decimals = 2;
+  }
+  WriteDigits(fraction, decimals, out + decimals);
+  return out + decimals;
 }
 
 // The value written out plainly, as the general form writes it, into a buffer of
@@ -200,6 +236,7 @@ char* WriteNumberText(double value, char* buffer) {
       return buffer + count;
     }
   }
+  if (const auto n = Thousandths(std::fabs(value))) return WriteThousandths(*n, value < 0, buffer);
   if (char* end = WritePlainDecimal(value, buffer)) return end;
   const std::string text = GeneralNumberText(value);
   std::memcpy(buffer, text.data(), text.size());
@@ -217,6 +254,11 @@ std::string NumberText(const std::optional<double>& value) {
 
 std::optional<double> ShownValue(double value) {
   if (value == 0.0) return 0.0;  // "0", whatever the sign
+  if (const auto n = Thousandths(std::fabs(value))) {
+    // Both exact, so the quotient is the shown decimal read back.
+    const double magnitude = static_cast<double>(*n) / 1000;
+    return value < 0 ? -magnitude : magnitude;
+  }
   if (const auto shown = RoundToFifteenDigits(std::fabs(value))) {
     // Both exact, so the quotient is the shown decimal read back.
     const double magnitude =

@@ -40,6 +40,12 @@ std::string_view CountText(std::int16_t count) {
 }  // namespace
 
 KeisanOutputs ComputeJoint(const JointInputs& in) {
+  KeisanOutputs outputs;
+  ComputeJoint(in, outputs);
+  return outputs;
+}
+
+void ComputeJoint(const JointInputs& in, KeisanOutputs& outputs) {
   CalculationState state;
   const RowTexts& row = AllRowTexts().at(in.sizeIndex);
   SUNPOU(row.index, state);
@@ -58,9 +64,8 @@ KeisanOutputs ComputeJoint(const JointInputs& in) {
       .TextSW厚 = in.springWasherThickness.value_or(row.springWasherThickness),
       .Textcb = row.index,
   };
-  KeisanOutputs outputs = KEISAN(fields, state);
+  KEISAN(fields, state, outputs);
   if (in.kind == kTappedHole) AddTappedHole(in.tapped, state, outputs);
-  return outputs;
 }
 
 std::string MinimumRule(const JointInputs& in, TextLookup lookup) {

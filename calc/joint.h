@@ -34,6 +34,8 @@ struct JointInputs {
 };
 
 KeisanOutputs ComputeJoint(const JointInputs& inputs);
+// The same into outputs that already hold texts, which it replaces all.
+void ComputeJoint(const JointInputs& inputs, KeisanOutputs& outputs);
 
 // How the minimum and the maximum length were found, as the window explains them, in the
 // language of the lookup.

@@ -1,6 +1,7 @@
 #include "keisan.h"
 
 #include <cmath>
+#include <limits>
 
 #include "conversions.h"
 
@@ -12,12 +13,17 @@ double Value(const std::optional<double>& member) {
   return member.value_or(0.0);
 }
 
+// Between the fields a value that is missing travels as NaN: a sum or product with it is missing
+// too, and it shows as empty text, just as a missing value leaves its field. A NaN computed from
+// numbers (an infinite count times no thickness) shows as empty text already. Plain doubles also
+// stay in registers, where optional ones are copied through memory between the steps.
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
 // A washer total needs both of its fields to read as numbers.
-std::optional<double> Product(std::string_view count, std::string_view thickness) {
+double Product(std::string_view count, std::string_view thickness) {
   const auto n = StrictNumber(count);
   const auto t = StrictNumber(thickness);
-  if (!n || !t) return std::nullopt;
-  return *n * *t;
+  return n && t ? *n * *t : kMissing;
 }
 
 // A result written straight into its field, with no string in between. An unset value leaves
@@ -33,16 +39,34 @@ void Show(std::optional<std::string>& field, const std::optional<double>& value)
   Show(field.emplace(), value);
 }
 
-// What a result field reads back as: unset where it shows nothing.
-std::optional<double> Shown(const std::optional<double>& value) {
-  return value ? ShownValue(*value) : std::nullopt;
+// What a result field reads back as: missing where it shows nothing.
+double Shown(double value) {
+  return std::isnan(value) ? kMissing : ShownValue(value).value_or(kMissing);
+}
+
+// Every member as a new KeisanOutputs has it, keeping the strings' room.
+void Clear(KeisanOutputs& out) {
+  for (std::string* text :
+       {&out.Textatumit, &out.Label平W厚計, &out.LabelSW厚計, &out.Label平SW厚計, &out.Textboltl1,
+        &out.Labelminlh, &out.Labelmaxlh}) {
+    text->clear();
+  }
+  out.Textboltl2.reset();
+  out.Textboltl3.reset();
+  out.LabelinfoVisible = false;
+  out.LabelinfoCaption.reset();
 }
 
 }  // namespace
 
 KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   KeisanOutputs out;
-  out.LabelinfoVisible = false;
+  KEISAN(in, state, out);
+  return out;
+}
+
+void KEISAN(const KeisanInputs& in, CalculationState& state, KeisanOutputs& out) {
+  Clear(out);
 
   state.ATU1 = LeadingNumber(in.Textatu1);
   state.ATU2 = LeadingNumber(in.Textatu2);
@@ -52,29 +76,23 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
   if (!std::isfinite(*state.ATU)) state.ATU.reset();
   Show(out.Textatumit, state.ATU);
 
-  const auto flatTotal = Product(in.Textwkazu, in.Text平W厚);
-  const auto springTotal = Product(in.Textskazu, in.TextSW厚);
+  const double flatTotal = Product(in.Textwkazu, in.Text平W厚);
+  const double springTotal = Product(in.Textskazu, in.TextSW厚);
   Show(out.Label平W厚計, flatTotal);
   Show(out.LabelSW厚計, springTotal);
 
   // The combined total adds the two totals as shown, each read back from its text; with either
   // total missing there is nothing sensible to add.
-  const auto shownFlat = Shown(flatTotal);
-  const auto shownSpring = Shown(springTotal);
-  if (shownFlat && shownSpring) Show(out.Label平SW厚計, *shownFlat + *shownSpring);
+  Show(out.Label平SW厚計, Shown(flatTotal) + Shown(springTotal));
 
   // The grip length reads the plate total back from its text and recomputes both washer totals.
-  const auto shownThickness = Shown(state.ATU);
-  if (shownThickness && flatTotal && springTotal) {
-    state.ATUBOLT1 = *shownThickness + (*flatTotal + *springTotal);
-    if (!std::isfinite(*state.ATUBOLT1)) state.ATUBOLT1.reset();
-  } else {
-    state.ATUBOLT1.reset();
-  }
+  // A sum beyond the range of a double leaves it unset, as a missing part does.
+  const double L1 = Shown(state.ATU.value_or(kMissing)) + (flatTotal + springTotal);
+  state.ATUBOLT1 = std::isfinite(L1) ? std::optional(L1) : std::nullopt;
   Show(out.Textboltl1, state.ATUBOLT1);
 
   // Until the size list has reported anything there is no size to measure from.
-  if (in.Textcb.empty()) return out;
+  if (in.Textcb.empty()) return;
 
   // A cell that is a single member shows it as it is (empty while unset); inside a sum an unset
   // member counts as 0.
@@ -118,7 +136,6 @@ KeisanOutputs KEISAN(const KeisanInputs& in, CalculationState& state) {
       // No kind chosen yet: nothing kind-dependent to show.
       break;
   }
-  return out;
 }
 
 }  // namespace calc

@@ -48,4 +48,8 @@ struct KeisanOutputs {
 // (ATUBOLT1 unset); the other results are still computed.
 KeisanOutputs KEISAN(const KeisanInputs& inputs, CalculationState& state);
 
+// The same into outputs that already hold texts, which it replaces all: a bolt list computes a
+// million joints into one set of strings instead of making and dropping a set per joint.
+void KEISAN(const KeisanInputs& inputs, CalculationState& state, KeisanOutputs& outputs);
+
 }  // namespace calc

@@ -1,6 +1,6 @@
 #include "stock_lengths.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -37,6 +37,36 @@ std::optional<double> ShownNumber(std::string_view text) {
          kPowersOfTen[static_cast<std::size_t>(fractionDigits < 0 ? 0 : fractionDigits)];
 }
 
+// For every whole k up to the longest length, the index of the first preferred length of at least
+// k mm. The lengths are whole millimetres, so the first one at or above a value is the first one
+// at or above the value rounded up; a table spares the binary searches their mispredicted
+// branches, which a long bolt list pays for on every row.
+constexpr auto kFirstAtLeast = [] {
+  std::array<std::uint8_t, kPreferredLengths.back() + 1> first{};
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    while (kPreferredLengths[i] < static_cast<int>(k)) ++i;
+    first[k] = static_cast<std::uint8_t>(i);
+  }
+  return first;
+}();
+
+// The first preferred length at or above a finite value, as an index; the count when none is.
+std::size_t FirstAtLeast(double value) {
+  if (value <= 0) return 0;
+  if (value > kPreferredLengths.back()) return kPreferredLengths.size();
+  auto k = static_cast<std::size_t>(value);
+  if (static_cast<double>(k) < value) ++k;  // rounded up
+  return kFirstAtLeast[k];
+}
+
+// The first preferred length above a finite value, as an index; the count when none is.
+std::size_t FirstAbove(double value) {
+  if (value < 0) return 0;
+  if (value >= kPreferredLengths.back()) return kPreferredLengths.size();
+  return kFirstAtLeast[static_cast<std::size_t>(value) + 1];  // the whole mm above, rounded down
+}
+
 }  // namespace
 
 StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeIndex) {
@@ -44,10 +74,8 @@ StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeInd
   result.fullyThreaded = kFullyThreadedRanges.at(sizeIndex);
   if (!std::isfinite(minimum) || !std::isfinite(maximum)) return result;
 
-  const auto first = std::lower_bound(kPreferredLengths.begin(), kPreferredLengths.end(), minimum,
-                                      [](int length, double value) { return length < value; });
-  const auto last = std::upper_bound(first, kPreferredLengths.end(), maximum,
-                                     [](double value, int length) { return value < length; });
+  const auto first = kPreferredLengths.begin() + FirstAtLeast(minimum);
+  const auto last = kPreferredLengths.begin() + FirstAbove(maximum);
   if (first < last) {
     result.inRange = std::span<const int>(first, last);
     result.recommended = *first;
@@ -61,8 +89,7 @@ StockLengths StockLengthsAbove(double minimum, std::size_t sizeIndex) {
   StockLengths result;
   result.fullyThreaded = kFullyThreadedRanges.at(sizeIndex);
   if (!std::isfinite(minimum)) return result;
-  const auto first = std::lower_bound(kPreferredLengths.begin(), kPreferredLengths.end(), minimum,
-                                      [](int length, double value) { return length < value; });
+  const auto first = kPreferredLengths.begin() + FirstAtLeast(minimum);
   if (first != kPreferredLengths.end()) {
     result.inRange = std::span<const int>(first, 1);
     result.recommended = *first;

@@ -23,6 +23,12 @@ bool HoldsCarriageReturn(std::string_view cell) {
   return cell.find('\r') != std::string_view::npos;
 }
 
+constexpr std::array<std::size_t, kFieldCount> MissingColumns() {
+  std::array<std::size_t, kFieldCount> cells{};
+  cells.fill(kMaxKeptCells);
+  return cells;
+}
+
 class BatchRun final : public CsvRecordSink {
  public:
   BatchRun(std::ostream& out, std::ostream& err, Format format, unsigned workers)
@@ -87,7 +93,7 @@ class BatchRun final : public CsvRecordSink {
         const auto field = static_cast<std::size_t>(column - kColumnNames.begin());
         if (seen[field]) refusal = "column " + Quoted(name) + " appears twice";
         seen[field] = true;
-        fieldOfCell_[i] = field;
+        cellOfField_[field] = i;
       }
     }
     const auto common = seen.begin() + kCommonFieldCount;
@@ -111,6 +117,10 @@ class BatchRun final : public CsvRecordSink {
     const std::size_t echoed =
         std::find(common, seen.end(), true) == seen.end() ? kCommonFieldCount : kFieldCount;
     format_ = outputFormat_ == Format::kJson ? MakeJsonFormat(echoed) : MakeCsvFormat(echoed);
+    echoesLines_ = headerColumns_ == echoed;
+    for (std::size_t field = 0; field < echoed; ++field) {
+      echoesLines_ = echoesLines_ && cellOfField_[field] == field;
+    }
     out_ << format_->Opening();
     pipeline_.emplace([this](Block& block) { Compute(block); },
                       [this](Block& block) { Write(block); }, workers_);
@@ -119,19 +129,32 @@ class BatchRun final : public CsvRecordSink {
 
   // Runs on a worker: reads only the column map and the format, both fixed by now.
   void Compute(Block& block) const {
-    JointResult result;  // reused from row to row
+    // Reused from row to row, each member set anew: made afresh, these few hundred bytes would
+    // be cleared for every row.
+    JointResult result;
     std::string error;
+    BatchRow row;
+    JointTexts texts;
     const auto& records = block.Records();
     for (std::size_t r = 0; r < records.size(); ++r) {
       const Block::Record& record = records[r];
-      BatchRow row;
       row.line = record.line;
+      row.result = nullptr;
+      row.error = {};
       const std::size_t kept = std::min<std::size_t>(record.keptCells, headerColumns_);
-      for (std::size_t i = 0; i < kept; ++i) row.inputs[fieldOfCell_[i]] = block.Cell(record, i);
+      for (std::size_t field = 0; field < kFieldCount; ++field) {
+        const std::size_t cell = cellOfField_[field];
+        const std::string_view input = cell < kept ? block.Cell(record, cell) : std::string_view();
+        row.inputs[field] = input;
+        // An empty cell: the default.
+        texts[field] = input.empty() ? std::nullopt : std::optional(input);
+      }
 
       error.clear();
+      // A line split directly is known to hold no carriage return.
       const auto carriageReturn =
-          std::find_if(row.inputs.begin(), row.inputs.end(), HoldsCarriageReturn);
+          record.unquoted ? row.inputs.end()
+                          : std::find_if(row.inputs.begin(), row.inputs.end(), HoldsCarriageReturn);
       if (!record.problem.empty()) {
         error = record.problem;
       } else if (carriageReturn != row.inputs.end()) {
@@ -142,16 +165,12 @@ class BatchRun final : public CsvRecordSink {
         error = "wrong column count: " + std::to_string(record.cellCount) +
                 " cells, the header has " + std::to_string(headerColumns_);
       } else {
-        JointTexts texts;
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
-          if (!row.inputs[i].empty()) texts[i] = row.inputs[i];  // an empty cell: the default
-        }
         const JointReading reading = ReadJoint(texts);
         if (reading.error) {
           error = std::string(kColumnNames[static_cast<std::size_t>(reading.error->field)]) + ": " +
                   reading.error->reason;
         } else {
-          result = ComputeJointResult(reading.inputs);
+          ComputeJointResult(reading.inputs, result);
           if (OutOfRange(reading.inputs, result.outputs)) {
             error = kOutOfRange;
           } else {
@@ -160,8 +179,12 @@ class BatchRun final : public CsvRecordSink {
         }
       }
 
-      // A carriage return is the one character a directly split cell may hold that needs quotes.
-      row.inputsNeedNoQuotes = record.unquoted && carriageReturn == row.inputs.end();
+      row.inputsNeedNoQuotes = record.unquoted;
+      // A plain line of the echoed columns in their order is its own echo.
+      row.joinedInputs =
+          echoesLines_ && record.unquoted && record.joined && record.cellCount == headerColumns_
+              ? std::optional(block.Joined(record))
+              : std::nullopt;
       if (!error.empty()) {
         ++block.failedRows;
         block.errors += "boltlen-calc: line " + std::to_string(record.line) + ": " + error + '\n';
@@ -185,7 +208,9 @@ class BatchRun final : public CsvRecordSink {
   std::unique_ptr<BatchFormat> format_;  // set once the header is accepted
   unsigned workers_;
   std::size_t headerColumns_ = 0;
-  std::array<std::size_t, kMaxKeptCells> fieldOfCell_{};
+  bool echoesLines_ = false;  // the header names the echoed columns, in their order, and no other
+  // The header's cell of each field; kMaxKeptCells for a column the list does not have.
+  std::array<std::size_t, kFieldCount> cellOfField_ = MissingColumns();
   bool headerRefused_ = false;
   bool anyRow_ = false;
   std::size_t failedRows_ = 0;

@@ -1,30 +1,46 @@
 #include "batch_blocks.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace cli {
 
 void Block::Add(const CsvRecord& record) {
-  records_.push_back({record.line, record.cellCount, record.problem,
-                      static_cast<std::uint32_t>(cellEnds_.size()),
-                      static_cast<std::uint32_t>(record.cells.size()), record.unquoted});
+  // The reader's cells are views into one piece of its memory (the line, or the parser's cells
+  // end to end), so that piece is copied at once and each cell kept as where it lies in it.
+  const std::string_view bytes = record.bytes;
+  const auto inBytes = [&](std::string_view cell) {
+    return cell.empty() ||
+           (!std::less<>()(cell.data(), bytes.data()) &&
+            !std::greater<>()(cell.data() + cell.size(), bytes.data() + bytes.size()));
+  };
+  const bool whole =
+      !bytes.empty() && std::all_of(record.cells.begin(), record.cells.end(), inBytes);
+  const auto start = static_cast<std::uint32_t>(cellBytes_.size());
+  records_.push_back(
+      {record.line, record.cellCount, record.problem, static_cast<std::uint32_t>(cells_.size()),
+       static_cast<std::uint32_t>(record.cells.size()), record.unquoted, whole && record.joined,
+       start, start + static_cast<std::uint32_t>(whole ? bytes.size() : 0)});
+  if (whole) cellBytes_ += bytes;
   for (const std::string_view cell : record.cells) {
-    cellBytes_ += cell;
-    cellEnds_.push_back(static_cast<std::uint32_t>(cellBytes_.size()));
+    if (cell.empty()) {
+      cells_.push_back({start, start});
+    } else if (whole) {
+      const auto begin = start + static_cast<std::uint32_t>(cell.data() - bytes.data());
+      cells_.push_back({begin, begin + static_cast<std::uint32_t>(cell.size())});
+    } else {
+      const auto begin = static_cast<std::uint32_t>(cellBytes_.size());
+      cellBytes_ += cell;
+      cells_.push_back({begin, static_cast<std::uint32_t>(cellBytes_.size())});
+    }
   }
-}
-
-std::string_view Block::Cell(const Record& record, std::size_t index) const {
-  const std::size_t cell = record.firstCell + index;
-  const std::size_t begin = cell == 0 ? 0 : cellEnds_[cell - 1];
-  return std::string_view(cellBytes_).substr(begin, cellEnds_[cell] - begin);
 }
 
 void Block::Clear() {
   records_.clear();
   cellBytes_.clear();
-  cellEnds_.clear();
+  cells_.clear();
   output.clear();
   errors.clear();
   failedRows = 0;

@@ -31,6 +31,9 @@ class Block {
     std::uint32_t firstCell;
     std::uint32_t keptCells;
     bool unquoted;  // as read: see CsvRecord
+    bool joined;    // the cells joined by commas are kept whole, from joinedBegin to joinedEnd
+    std::uint32_t joinedBegin;
+    std::uint32_t joinedEnd;
   };
 
   // Copies the record, whose cells live only as long as the reader's callback.
@@ -38,7 +41,15 @@ class Block {
   bool Full() const { return records_.size() >= kCapacity; }
   bool Empty() const { return records_.empty(); }
   const std::vector<Record>& Records() const { return records_; }
-  std::string_view Cell(const Record& record, std::size_t index) const;
+  std::string_view Cell(const Record& record, std::size_t index) const {
+    const CellSpan cell = cells_[record.firstCell + index];
+    return std::string_view(cellBytes_.data() + cell.begin, cell.end - cell.begin);
+  }
+  // The record's cells joined by commas as the line held them; only for a record kept joined.
+  std::string_view Joined(const Record& record) const {
+    return std::string_view(cellBytes_.data() + record.joinedBegin,
+                            record.joinedEnd - record.joinedBegin);
+  }
   void Clear();
 
   std::uint64_t sequence = 0;  // position of the block in the list, from 0
@@ -49,8 +60,12 @@ class Block {
 
  private:
   std::vector<Record> records_;
+  struct CellSpan {
+    std::uint32_t begin;
+    std::uint32_t end;
+  };
   std::string cellBytes_;
-  std::vector<std::uint32_t> cellEnds_;
+  std::vector<CellSpan> cells_;  // where each cell lies in cellBytes_
 };
 
 class BlockPipeline {

@@ -1,6 +1,9 @@
 #include "batch_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <span>
@@ -22,6 +25,31 @@ bool NeedsQuotes(std::string_view cell) {
   return false;
 }
 
+// Nearly every piece of a row is a short number or name. A call of memcpy for each costs more than
+// the copy, so up to 16 bytes are copied as two overlapping words that the compiler keeps inline.
+// An empty cell's view may hold no pointer at all, so nothing is read for it.
+void CopyShort(char* to, const char* from, std::size_t size) {
+  if (size >= 8) {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + size - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + size - 8, &tail, 8);
+  } else if (size >= 4) {
+    std::uint32_t head;
+    std::uint32_t tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + size - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + size - 4, &tail, 4);
+  } else if (size > 0) {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
+}
+
 // Room made at once for many small pieces of a row, written through a pointer with no check of
 // the string's capacity at each piece. The room must hold all that is put; what is left over goes
 // when the room closes.
@@ -38,10 +66,13 @@ class Room {
 
   void Put(char c) { *m_next++ = c; }
   void Put(std::string_view text) {
-    // An empty cell's view may hold no pointer at all, which memcpy must not be given.
-    if (text.empty()) return;
-    std::memcpy(m_next, text.data(), text.size());
-    m_next += text.size();
+    const std::size_t size = text.size();
+    if (size <= 16) {
+      CopyShort(m_next, text.data(), size);
+    } else {
+      std::memcpy(m_next, text.data(), size);
+    }
+    m_next += size;
   }
   void PutNumber(std::size_t value) {
     m_next = std::to_chars(m_next, m_next + kMostNumber, value).ptr;
@@ -63,6 +94,49 @@ class Room {
  private:
   std::string& m_out;
   char* m_next;
+};
+
+// The stock lengths as a list row writes them ("50 55 60 65 70 80*"), cut from one text per size
+// that lists every preferred length: the lengths in range are always a run of the preferred ones.
+class StockListTexts {
+ public:
+  StockListTexts() {
+    for (std::size_t size = 0; size < kSizes; ++size) {
+      calc::StockLengths every;
+      every.inRange = calc::kPreferredLengths;
+      every.fullyThreaded = calc::kFullyThreadedRanges[size];
+      AppendStockList(m_texts[size], every, kSeparator);
+      std::size_t length = 0;
+      for (std::size_t start = 0; start <= m_texts[size].size(); start += kSeparator.size()) {
+        m_starts[size][length++] = start;
+        start = std::min(m_texts[size].find(kSeparator, start), m_texts[size].size());
+      }
+    }
+  }
+
+  void Append(std::string& out, const calc::StockLengths& stock) const {
+    const auto& ranges = calc::kFullyThreadedRanges;
+    const auto range = std::find_if(ranges.begin(), ranges.end(), [&](calc::LengthRange r) {
+      return r.shortest == stock.fullyThreaded.shortest && r.longest == stock.fullyThreaded.longest;
+    });
+    if (range == ranges.end() || stock.inRange.empty())
+      return AppendStockList(out, stock, kSeparator);
+    const auto size = static_cast<std::size_t>(range - ranges.begin());
+    const auto first =
+        static_cast<std::size_t>(stock.inRange.data() - calc::kPreferredLengths.data());
+    const std::size_t last = first + stock.inRange.size();
+    const std::string& text = m_texts[size];
+    const std::size_t end =
+        last == kLengths ? text.size() : m_starts[size][last] - kSeparator.size();
+    out.append(text, m_starts[size][first], end - m_starts[size][first]);
+  }
+
+ private:
+  static constexpr std::string_view kSeparator = " ";
+  static constexpr std::size_t kSizes = calc::kFullyThreadedRanges.size();
+  static constexpr std::size_t kLengths = calc::kPreferredLengths.size();
+  std::array<std::string, kSizes> m_texts;
+  std::array<std::array<std::size_t, kLengths + 1>, kSizes> m_starts{};
 };
 
 void AppendResults(std::string& out, const JointResult& result) {
@@ -93,7 +167,8 @@ void AppendResults(std::string& out, const JointResult& result) {
     }
     room.Put(',');
   }
-  if (result.stock) AppendStockList(out, *result.stock, " ");
+  static const StockListTexts stockLists;
+  if (result.stock) stockLists.Append(out, *result.stock);
   out += ',';
   if (result.stock && result.stock->shortestAboveMinimum) {
     char digits[Room::kMostNumber];
@@ -115,7 +190,12 @@ class CsvFormat final : public BatchFormat {
 
   void AppendRow(std::string& out, const BatchRow& row, bool) const override {
     const auto inputs = std::span(row.inputs).first(echoedInputs_);
-    {
+    if (row.joinedInputs) {
+      Room room(out, Room::kMostNumber + 1 + row.joinedInputs->size());
+      room.PutNumber(row.line);
+      room.Put(',');
+      room.Put(*row.joinedInputs);
+    } else {
       std::size_t most = Room::kMostNumber + inputs.size();
       for (const std::string_view input : inputs) {
         most += row.inputsNeedNoQuotes ? input.size() : Room::MostCell(input);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct BatchRow {
   const JointResult* result = nullptr;               // none for a row that failed
   std::string_view error;
   bool inputsNeedNoQuotes = false;  // known from the reading, so the writer need not look
+  // The echoed inputs as the line held them, joined by commas, where that is exactly how they
+  // are written: unset otherwise.
+  std::optional<std::string_view> joinedInputs;
 };
 
 class BatchFormat {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -27,6 +29,31 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // carriage return of CR LF itself, and any other one stays in its cell.
 int IsLineFeed(unsigned char c) {
   return c == '\n';
+}
+
+// Every character that ends, trims or spoils a cell (comma, quote, blank, tab, carriage return)
+// sorts at or below the comma; digits, letters and the point sort above it.
+bool Ordinary(char c) {
+  return static_cast<unsigned char>(c) > ',';
+}
+
+// The first character from p on that is not ordinary, or end. Cells are a few characters long,
+// so looking at eight at a time spares a mispredicted branch at the end of nearly every cell.
+const char* NextSpecial(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEach = 0x0101010101010101;
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      // Taking 0x2D from a byte below 0x2D sets its top bit, and a byte of 0x80 or more (UTF-8)
+      // is never marked. A borrow can mark bytes after the first marked one, never before it.
+      const std::uint64_t marked = (word - kEach * 0x2D) & ~word & (kEach * 0x80);
+      if (marked != 0) return p + std::countr_zero(marked) / 8;
+      p += 8;
+    }
+  }
+  while (p != end && Ordinary(*p)) ++p;
+  return p;
 }
 
 class Reader {
@@ -98,27 +125,37 @@ class Reader {
   bool SplitPlainLine(std::string_view line) {
     line.remove_suffix(line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1);
     const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
-    std::array<std::string_view, kMaxKeptCells> cells;
     std::size_t count = 0;
+    bool carriageReturn = false;
+    bool trimmed = false;
     const char* const end = line.data() + line.size();
     const char* cellStart = line.data();
     for (const char* p = cellStart;; ++p) {
+      p = NextSpecial(p, end);
       if (p == end || *p == ',') {
         const char* first = cellStart;
         const char* last = p;
         while (first != last && isSpace(*first)) ++first;
         while (first != last && isSpace(last[-1])) --last;
-        if (count < kMaxKeptCells) cells[count] = std::string_view(first, last);
+        trimmed = trimmed || first != cellStart || last != p;
+        if (count < kMaxKeptCells) cells_[count] = std::string_view(first, last);
         ++count;
         if (p == end) break;
         cellStart = p + 1;
       } else if (*p == '"') {
         return false;
+      } else if (*p == '\r') {
+        carriageReturn = true;
       }
     }
-    if ((count > 1 || !cells[0].empty()) && !stopped_) {
-      const CsvRecord record{
-          line_, std::span(cells.data(), std::min(count, kMaxKeptCells)), count, {}, true};
+    if ((count > 1 || !cells_[0].empty()) && !stopped_) {
+      const CsvRecord record{line_,
+                             std::span(cells_.data(), std::min(count, kMaxKeptCells)),
+                             count,
+                             {},
+                             line,
+                             !carriageReturn,
+                             !trimmed && count <= kMaxKeptCells};
       if (!sink_.Record(record)) stopped_ = true;
     }
     ++line_;
@@ -192,7 +229,8 @@ class Reader {
       views[i] = std::string_view(cellBytes_).substr(begin, cellEnds_[i] - begin);
       begin = cellEnds_[i];
     }
-    const CsvRecord record{line_, std::span(views.data(), cellEnds_.size()), cellCount_, problem};
+    const CsvRecord record{line_, std::span(views.data(), cellEnds_.size()), cellCount_, problem,
+                           cellBytes_};
     if (!sink_.Record(record)) stopped_ = true;
     cellBytes_.clear();
     cellEnds_.clear();
@@ -202,6 +240,7 @@ class Reader {
   CsvRecordSink& sink_;
   LineSplitting splitting_;
   csv_parser parser_{};
+  std::array<std::string_view, kMaxKeptCells> cells_;  // of the line split directly
   std::string cellBytes_;              // the kept cells of the current record, end to end
   std::vector<std::size_t> cellEnds_;  // where each kept cell ends in cellBytes_
   std::size_t cellCount_ = 0;

@@ -19,8 +19,14 @@ struct CsvRecord {
   std::span<const std::string_view> cells;  // the first kMaxKeptCells cells
   std::size_t cellCount = 0;                // every cell of the record, kept or not
   std::string_view problem;                 // why the line could not be read; empty when fine
-  // Split without the parser: no cell holds a quote, a comma, a line feed or blanks at its ends.
+  // The one piece of text the kept cells are views into, so that they can be copied at once;
+  // empty where there is none.
+  std::string_view bytes;
+  // Split without the parser: no cell holds a quote, a comma, a line feed, a carriage return or
+  // blanks at its ends.
   bool unquoted = false;
+  // bytes is the cells joined by commas, nothing trimmed and every cell kept.
+  bool joined = false;
 };
 
 inline constexpr std::size_t kMaxKeptCells = 16;

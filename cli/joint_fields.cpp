@@ -91,19 +91,22 @@ std::optional<std::string> CountProblem(std::string_view text) {
 
 JointReading ReadJoint(const JointTexts& texts) {
   JointReading reading;
-  const auto text = [&](Field field) { return texts[static_cast<std::size_t>(field)]; };
+  // By reference: copies of the optional texts cost more than the checks on a long list.
+  const auto text = [&](Field field) -> const std::optional<std::string_view>& {
+    return texts[static_cast<std::size_t>(field)];
+  };
   const auto refuse = [&](Field field, std::string reason) {
     reading.error = FieldError{field, std::move(reason)};
     return reading;
   };
 
-  const auto size = text(Field::kSize);
+  const auto& size = text(Field::kSize);
   if (!size) return refuse(Field::kSize, "missing; " + SizeChoices());
   const auto sizeIndex = calc::SizeIndexNamed(Trimmed(*size));
   if (!sizeIndex) return refuse(Field::kSize, Quoted(*size) + " is not a size; " + SizeChoices());
   reading.inputs.sizeIndex = *sizeIndex;
 
-  if (const auto kind = text(Field::kKind)) {
+  if (const auto& kind = text(Field::kKind)) {
     const calc::FasteningKind* fastening = calc::FasteningKindNamed(Trimmed(*kind));
     if (!fastening) return refuse(Field::kKind, Quoted(*kind) + " is not a kind; " + KindChoices());
     reading.inputs.kind = fastening->NATTO;
@@ -115,7 +118,7 @@ JointReading ReadJoint(const JointTexts& texts) {
       {Field::kPlate3, &reading.inputs.plate3},
   }};
   for (const auto& [field, target] : plates) {
-    if (const auto plate = text(field)) {
+    if (const auto& plate = text(field)) {
       if (auto problem = ThicknessProblem(*plate)) return refuse(field, std::move(*problem));
       *target = *plate;
     }
@@ -128,7 +131,7 @@ JointReading ReadJoint(const JointTexts& texts) {
       {Field::kSpringWasherThickness, false, &reading.inputs.springWasherThickness},
   }};
   for (const auto& [field, isCount, target] : washers) {
-    if (const auto washer = text(field)) {
+    if (const auto& washer = text(field)) {
       auto problem = isCount ? CountProblem(*washer) : ThicknessProblem(*washer);
       if (problem) return refuse(field, std::move(*problem));
       *target = *washer;
@@ -138,12 +141,12 @@ JointReading ReadJoint(const JointTexts& texts) {
   calc::TappedHole& tapped = reading.inputs.tapped;
   if (reading.inputs.kind != calc::kTappedHole) {
     for (const Field field : {Field::kMaterial, Field::kEngagement, Field::kThreadDepth}) {
-      if (const auto given = text(field))
+      if (const auto& given = text(field))
         return refuse(field, Quoted(*given) + " is for the tapped kind only");
     }
     return reading;
   }
-  if (const auto material = text(Field::kMaterial)) {
+  if (const auto& material = text(Field::kMaterial)) {
     tapped.material = calc::TappedMaterialNamed(Trimmed(*material));
     if (!tapped.material) {
       return refuse(Field::kMaterial,
@@ -155,7 +158,7 @@ JointReading ReadJoint(const JointTexts& texts) {
       {Field::kThreadDepth, &tapped.threadDepth},
   }};
   for (const auto& [field, target] : depths) {
-    if (const auto depth = text(field)) {
+    if (const auto& depth = text(field)) {
       if (auto problem = DepthProblem(*depth)) return refuse(field, std::move(*problem));
       *target = *depth;
     }

@@ -5,9 +5,14 @@
 namespace cli {
 
 JointResult ComputeJointResult(const calc::JointInputs& inputs) {
-  JointResult result{calc::ComputeJoint(inputs), std::nullopt};
-  result.stock = calc::StockLengthsFor(result.outputs, inputs.sizeIndex);
+  JointResult result;
+  ComputeJointResult(inputs, result);
   return result;
+}
+
+void ComputeJointResult(const calc::JointInputs& inputs, JointResult& result) {
+  calc::ComputeJoint(inputs, result.outputs);
+  result.stock = calc::StockLengthsFor(result.outputs, inputs.sizeIndex);
 }
 
 bool OutOfRange(const calc::JointInputs& inputs, const calc::KeisanOutputs& outputs) {

@@ -19,6 +19,8 @@ struct JointResult {
 };
 
 JointResult ComputeJointResult(const calc::JointInputs& inputs);
+// The same into a result that already holds texts, which it replaces all.
+void ComputeJointResult(const calc::JointInputs& inputs, JointResult& result);
 
 // The window shows a sum beyond the range of a double as an empty result. Every input has been
 // read as a finite number by then, so a result left empty that the window would show is such a

@@ -6,7 +6,9 @@
 # (taskset -c 0) and on all. The machine is shared, so the two builds run in interleaved rounds
 # (ROUNDS, 7 by default, the order alternating) and what counts is the median of the per-round
 # ratios; the absolute rates are printed beside them as a guide only. Both builds must write the
-# same bytes, which is checked first. Builds nothing: give it two Release builds.
+# same bytes, which is checked first on the timed list and on a list with every kind of row
+# (generate_mixed_joints.sh: tapped holes, blanks, quoting, refused rows), output, errors and exit
+# status alike. Builds nothing: give it two Release builds.
 # Goals: at least 2.0 M rows/s on one processor and 3.0 M rows/s on all, under 10 MB.
 set -eu
 
@@ -29,13 +31,18 @@ cd "$work"
 "$here/generate_joints.sh" "$rows" > joints.csv
 echo "bolt list: $rows joints, $(wc -c < joints.csv) bytes; $rounds rounds"
 
-for format in text json; do
-  "$new" --batch joints.csv --format "$format" > new.out
-  "$base" --batch joints.csv --format "$format" > base.out
-  cmp new.out base.out || { echo "$0: the builds differ on the $format output" >&2; exit 1; }
+"$here/generate_mixed_joints.sh" "$rows" > mixed.csv
+for list in joints mixed; do
+  for format in text json; do
+    newStatus=0; baseStatus=0
+    "$new" --batch $list.csv --format "$format" > new.out 2> new.err || newStatus=$?
+    "$base" --batch $list.csv --format "$format" > base.out 2> base.err || baseStatus=$?
+    cmp new.out base.out && cmp new.err base.err && [ "$newStatus" = "$baseStatus" ] ||
+      { echo "$0: the builds differ on the $format output of the $list list" >&2; exit 1; }
+  done
 done
-rm -f new.out base.out
-echo "outputs: CSV and JSON byte-identical between the builds"
+rm -f new.out base.out new.err base.err mixed.csv
+echo "outputs: CSV and JSON byte-identical between the builds, on this list and on $rows mixed rows"
 
 # One run: wall seconds (from the clock in nanoseconds) and peak RSS in kB.
 run() {

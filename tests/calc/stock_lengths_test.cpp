@@ -199,4 +199,40 @@ TEST(ShownStockLengthsTest, AgreeWithTheValuesOfTheTexts) {
   }
 }
 
+// The lengths in range come from a table by whole millimetres. Every eighth of a millimetre from
+// below 0 to beyond the longest, and the doubles on either side of each preferred length, must
+// find what a plain look through the preferred lengths finds.
+TEST(StockLengths, AgreeWithAPlainLookThroughThePreferredLengths) {
+  std::vector<double> values{-0.0, std::numeric_limits<double>::denorm_min(), 1e300};
+  for (int eighths = -16; eighths <= 8 * 520; ++eighths) values.push_back(eighths / 8.0);
+  for (const int length : calc::kPreferredLengths) {
+    values.push_back(std::nextafter(length, 0.0));
+    values.push_back(std::nextafter(length, 1e9));
+  }
+  const auto plain = [](double minimum, double maximum) {
+    std::vector<int> lengths;
+    for (const int length : calc::kPreferredLengths) {
+      if (length >= minimum && length <= maximum) lengths.push_back(length);
+    }
+    return lengths;
+  };
+  for (const double minimum : values) {
+    const double maximum = minimum + 30;
+    const calc::StockLengths stock = calc::StockLengthsFor(minimum, maximum, kM12);
+    const std::vector<int> expected = plain(minimum, maximum);
+    ASSERT_EQ(std::vector<int>(stock.inRange.begin(), stock.inRange.end()), expected)
+        << minimum << " to " << maximum;
+    std::optional<int> above;
+    for (const int length : calc::kPreferredLengths) {
+      if (length >= minimum) {
+        above = length;
+        break;
+      }
+    }
+    EXPECT_EQ(stock.shortestAboveMinimum, expected.empty() ? above : std::nullopt) << minimum;
+    const calc::StockLengths onlyAbove = calc::StockLengthsAbove(minimum, kM12);
+    EXPECT_EQ(onlyAbove.recommended, above) << minimum;
+  }
+}
+
 }  // namespace

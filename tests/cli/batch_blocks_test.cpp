@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,5 +40,45 @@ TEST_P(BlockPipelineFailure, ReachesTheReadingThreadAfterTheBlocksBeforeIt) {
 
 INSTANTIATE_TEST_SUITE_P(Workers, BlockPipelineFailure, testing::Values(0u, 1u, 4u),
                          [](const auto& info) { return std::to_string(info.param) + "Workers"; });
+
+// A block copies at once the one piece of text a record's cells are views into, and copies the
+// cells one by one where there is no such piece or a cell lies outside it; either way each cell
+// comes back as it was.
+TEST(Block, KeepsEveryCellAsGiven) {
+  const std::string line = " M12 ,hex,,10,\t12.5\t,";
+  const std::string_view whole = line;
+  const std::string elsewhere = "cap";
+  struct Given {
+    std::string_view bytes;
+    std::vector<std::string_view> cells;
+  };
+  const std::vector<Given> records{
+      {whole,
+       {whole.substr(1, 3), whole.substr(6, 3), whole.substr(10, 0), whole.substr(11, 2),
+        whole.substr(15, 4), whole.substr(21, 0)}},
+      {{}, {std::string_view(), std::string_view(), std::string_view()}},
+      {whole, {whole.substr(6, 3), std::string_view(elsewhere), whole.substr(1, 3)}},
+      {whole, {whole.substr(11, 2), whole.substr(1, 3)}},
+      {{}, {whole.substr(1, 3), whole.substr(6, 3)}},
+  };
+  cli::Block block;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    cli::CsvRecord record;
+    record.line = i + 2;
+    record.cells = records[i].cells;
+    record.cellCount = records[i].cells.size();
+    record.bytes = records[i].bytes;
+    block.Add(record);
+  }
+  ASSERT_EQ(block.Records().size(), records.size());
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const cli::Block::Record& kept = block.Records()[r];
+    EXPECT_EQ(kept.line, r + 2);
+    ASSERT_EQ(kept.keptCells, records[r].cells.size());
+    for (std::size_t c = 0; c < records[r].cells.size(); ++c) {
+      EXPECT_EQ(block.Cell(kept, c), records[r].cells[c]) << "record " << r << " cell " << c;
+    }
+  }
+}
 
 }  // namespace

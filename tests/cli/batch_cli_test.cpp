@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -396,5 +397,70 @@ TEST(BoltListTest, WorkersChangeNothingInTheOutput) {
     EXPECT_EQ(runWith(workers), std::tuple(status, out, err)) << workers << " workers";
   }
 }
+
+// A plain line under a header of the echoed columns in their order is echoed as the line itself;
+// under any other header its cells are echoed one by one. Both must write the same rows.
+struct ColumnOrderCase {
+  const char* name;
+  std::vector<std::string> header;             // column names in field order
+  std::vector<std::vector<std::string>> rows;  // cells in field order
+  friend void PrintTo(const ColumnOrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ColumnOrderTest : public testing::TestWithParam<ColumnOrderCase> {};
+
+TEST_P(ColumnOrderTest, EchoesTheSameRowsWhateverTheOrder) {
+  const auto list = [&](bool reversed) {
+    const auto line = [&](std::vector<std::string> cells) {
+      if (reversed) std::reverse(cells.begin(), cells.end());
+      std::string text;
+      for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "," : "") + cells[i];
+      return text + '\n';
+    };
+    std::string text = line(GetParam().header);
+    for (const auto& row : GetParam().rows) text += line(row);
+    return text;
+  };
+  const auto inOrder = RunCli({"--batch", "-"}, list(false));
+  const auto reversed = RunCli({"--batch", "-"}, list(true));
+  EXPECT_EQ(inOrder.out, reversed.out);
+  EXPECT_EQ(inOrder.err, reversed.err);
+  EXPECT_EQ(inOrder.status, reversed.status);
+  EXPECT_EQ(OutputTable(inOrder.out).RowCount(), GetParam().rows.size());
+}
+
+const std::vector<std::string> kCommonColumns{"size",
+                                              "kind",
+                                              "plate1",
+                                              "plate2",
+                                              "plate3",
+                                              "flat_washers",
+                                              "flat_washer_thickness",
+                                              "spring_washers",
+                                              "spring_washer_thickness"};
+
+std::vector<std::string> WithTappedColumns() {
+  auto columns = kCommonColumns;
+  columns.insert(columns.end(), {"material", "engagement", "thread_depth"});
+  return columns;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ColumnOrderTest,
+    testing::Values(ColumnOrderCase{"CommonColumns",
+                                    kCommonColumns,
+                                    {{"M12", "hex", "10", "12", "", "", "", "", ""},
+                                     {"M8", "cap", "6", "", "", "2", "1.6", "1", "2"},
+                                     {"M12", "anchor", " 10 ", "", "", "", "", "", ""},
+                                     {"M12", "hex", "1\r0", "", "", "", "", "", ""},
+                                     {"M14", "hex", "10", "", "", "", "", "", ""},
+                                     {"", "", "", "", "", "", "", "", ""}}},
+                    ColumnOrderCase{
+                        "TappedColumns",
+                        WithTappedColumns(),
+                        {{"M12", "tapped", "10", "", "", "", "", "", "", "cast-iron", "", "30"},
+                         {"M10", "hex", "10", "", "", "", "", "", "", "", "", ""},
+                         {"M10", "hex", "10", "", "", "", "", "", "", "steel", "", ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

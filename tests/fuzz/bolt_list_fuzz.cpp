@@ -1,7 +1,9 @@
 // Properties of the bolt list reader on arbitrary bytes, checked by libFuzzer: no crash, exit
 // status 0, 1 or 2 only, each line after the header that is not blank gives exactly one row
-// numbered with it, the same records whether unquoted lines are split directly or parsed, one clean
-// line on standard error per failed row or refusal, and JSON output that parses.
+// numbered with it, the same records whether unquoted lines are split directly or parsed, no cell
+// that needs quotes in a record read as unquoted, a record read as joined that is its cells joined
+// by commas, one clean line on standard error per failed row or refusal, and JSON output that
+// parses.
 
 #include <csv.h>
 
@@ -72,6 +74,25 @@ std::size_t CleanLines(std::string_view err) {
 class RecordText final : public cli::CsvRecordSink {
  public:
   bool Record(const cli::CsvRecord& record) override {
+    // The writer echoes the cells of a record read as unquoted without looking at them.
+    if (record.unquoted) {
+      for (const std::string_view cell : record.cells) {
+        const bool blankEnd = !cell.empty() && (cell.front() == ' ' || cell.front() == '\t' ||
+                                                cell.back() == ' ' || cell.back() == '\t');
+        if (blankEnd || cell.find_first_of(",\"\r\n") != std::string_view::npos)
+          Fail("a record read as unquoted holds a cell that needs quotes", cell);
+      }
+    }
+    // And it echoes the line of a record read as joined in place of its cells.
+    if (record.joined) {
+      std::string joined;
+      for (std::size_t i = 0; i < record.cells.size(); ++i) {
+        if (i > 0) joined += ',';
+        joined += record.cells[i];
+      }
+      if (record.cells.size() != record.cellCount || joined != record.bytes)
+        Fail("a record read as joined is not its cells joined by commas", record.bytes);
+    }
     text += std::to_string(record.line) + ' ' + std::to_string(record.cellCount) + ' ';
     text += record.problem;
     for (const std::string_view cell : record.cells) {

@@ -88,6 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CheckReadBack(lenient);
   if (strict) CheckReadBack(*strict);
+  // The results are sums and products of typed decimals and carry their representation error,
+  // which is where the shortcut for values with a few decimals answers.
+  for (const double step : {0.1, 0.7, 1.25, 2.3, 3.0}) {
+    CheckReadBack(lenient + step);
+    CheckReadBack(lenient * step);
+    CheckReadBack(lenient * step + 0.7);
+  }
   if (size >= sizeof(double)) {
     double x = 0;
     std::memcpy(&x, data, sizeof x);
