@@ -156,13 +156,16 @@ void AddStockLines(Lines& lines, const calc::StockLengths& stock) {
 
 // The window keeps words of a caption together with no-break spaces where its box would break
 // them apart; a terminal line has no box, and a plain space is what scripts search for.
-std::string WithPlainSpaces(std::string text) {
+std::string WithPlainSpaces(std::string_view text) {
   constexpr std::string_view kNoBreakSpace = "\u00A0";
-  for (auto at = text.find(kNoBreakSpace); at != std::string::npos;
-       at = text.find(kNoBreakSpace, at)) {
-    text.replace(at, kNoBreakSpace.size(), " ");
+  std::string plain;
+  plain.reserve(text.size());
+  for (auto at = text.find(kNoBreakSpace); at != std::string_view::npos;
+       at = text.find(kNoBreakSpace)) {
+    plain.append(text.substr(0, at)).push_back(' ');
+    text.remove_prefix(at + kNoBreakSpace.size());
   }
-  return text;
+  return plain.append(text);
 }
 
 }  // namespace
@@ -176,7 +179,7 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result, La
   const calc::TextLookup lookup = language == Language::kEnglish ? EnglishText : calc::Untranslated;
   Lines lines(language);
 
-  lines.AddLine(WithPlainSpaces(std::string(lookup(calc::kFasteningKindsContext, kind.Labeltype))));
+  lines.AddLine(WithPlainSpaces(lookup(calc::kFasteningKindsContext, kind.Labeltype)));
   lines.Add(report::kBoltSize, row.text);
   lines.Add(report::kPitch, calc::NumberText(row.NPICH));
   const std::array<std::pair<std::string_view, std::string_view>, 3> plates{{
