@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/qt_translations.h"
+#include "tests/ui/caption_ink.h"
 #include "tests/ui/widget_test_support.h"
 #include "ui/main/main_window.h"
 #include "ui/main/print_dialog.h"
@@ -28,6 +29,7 @@
 using namespace Qt::StringLiterals;
 using testing_support::Field;
 using testing_support::Find;
+using testing_support::UncutCaptionBottom;
 using testing_support::PickEntry;
 using testing_support::TypeInto;
 
@@ -86,34 +88,6 @@ void Choose(Form入力1& w, const QString& choice) {
   if (choice.contains(u"cut anchor")) {
     QTest::mouseClick(Find(w, u"Imagecutanchor"_s), Qt::LeftButton);
   }
-}
-
-// The last row with ink of a caption drawn black on white within a box; -1 when there is none.
-int LastInkRow(const QImage& image, const QRect& box) {
-  int last = -1;
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) {
-      if (qGray(image.pixel(x, y)) < 128) {
-        last = y;
-        break;
-      }
-    }
-  }
-  return last;
-}
-
-// The label's caption drawn by a label of the same width, font, alignment and edge but far
-// taller, so that nothing of it is cut: the last row of its ink, from the top of the label.
-int UncutCaptionBottom(const toolkit::Label& label) {
-  toolkit::Label copy;
-  copy.setFont(label.font());
-  copy.setAlignment(label.alignment());
-  copy.setSunken(label.isSunken());
-  copy.setBackColour(toolkit::ColourValue::Rgb(255, 255, 255));
-  copy.setForeColour(toolkit::ColourValue::Rgb(0, 0, 0));
-  copy.setCaption(label.caption());
-  copy.resize(label.width(), label.height() + 200);
-  return LastInkRow(copy.grab().toImage(), copy.contentsRect());
 }
 
 // What is wrong with how a label shows its caption, or nothing: a word broken across lines (it

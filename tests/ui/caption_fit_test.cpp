@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "caption_ink.h"
 #include "ui/main/main_window.h"
 #include "ui/toolkit/caption_lines.h"
 #include "ui/toolkit/drop_down_list.h"
@@ -15,38 +16,10 @@
 
 using namespace Qt::StringLiterals;
 using testing_support::Find;
+using testing_support::UncutCaptionBottom;
 using testing_support::PickEntry;
-using toolkit::ColourValue;
 
 namespace {
-
-// The last row with ink of a caption drawn black on white within a box; -1 when there is none.
-int LastInkRow(const QImage& image, const QRect& box) {
-  int last = -1;
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    for (int x = box.left(); x <= box.right(); ++x) {
-      if (qGray(image.pixel(x, y)) < 128) {
-        last = y;
-        break;
-      }
-    }
-  }
-  return last;
-}
-
-// The label's caption drawn by a label of the same width, font, alignment and edge but far
-// taller, so that nothing of it is cut: the last row of its ink, from the top of the label.
-int UncutCaptionBottom(const toolkit::Label& label) {
-  toolkit::Label copy;
-  copy.setFont(label.font());
-  copy.setAlignment(label.alignment());
-  copy.setSunken(label.isSunken());
-  copy.setBackColour(ColourValue::Rgb(255, 255, 255));
-  copy.setForeColour(ColourValue::Rgb(0, 0, 0));
-  copy.setCaption(label.caption());
-  copy.resize(label.width(), label.height() + 200);
-  return LastInkRow(copy.grab().toImage(), copy.contentsRect());
-}
 
 // The window after the user has made the named choice.
 void Choose(Form入力1& w, const QString& choice) {
