@@ -12,6 +12,9 @@
 
 namespace calc {
 
+// The context of the messages marked below, for looking them up.
+inline constexpr std::string_view kMessagesContext = "Messages";
+
 inline constexpr std::string_view kNoAnchorMessage =
     BOLTLEN_TEXT("Messages", "このサイズのカットアンカーはありません。");
 

@@ -6,6 +6,7 @@
 
 #include "calc/conversions.h"
 #include "calc/fastening_kinds.h"
+#include "calc/keisan.h"
 #include "calc/size_table.h"
 #include "calc/translatable.h"
 #include "result_json.h"
@@ -208,8 +209,8 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result, La
   if (!message.empty()) {
     // No cut anchor for this size, or a tapped hole shallower than the engagement: the message
     // and no lengths. The tapped hole writes its own message.
-    lines.AddLine(lookup(in.kind == calc::kTappedHole ? calc::kTappedHoleContext : kMessagesContext,
-                         message));
+    lines.AddLine(lookup(
+        in.kind == calc::kTappedHole ? calc::kTappedHoleContext : calc::kMessagesContext, message));
     return lines.Take();
   }
   lines.Add(kind.Labelboltl2, out.Textboltl2.value_or(""), calc::kFasteningKindsContext);

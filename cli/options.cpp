@@ -147,7 +147,7 @@ std::string HelpText(std::string_view text, Language language) {
   put("{tooShallowMessage}",
       std::string(Translated(language, calc::kTappedHoleContext, calc::kTooShallowMessage)));
   put("{noAnchorMessage}",
-      std::string(Translated(language, kMessagesContext, calc::kNoAnchorMessage)));
+      std::string(Translated(language, calc::kMessagesContext, calc::kNoAnchorMessage)));
   return result;
 }
 

@@ -12,7 +12,6 @@ namespace cli {
 // The contexts the command line's texts are marked with.
 inline constexpr std::string_view kReportContext = "boltlen-calc/report";
 inline constexpr std::string_view kHelpContext = "boltlen-calc/help";
-inline constexpr std::string_view kMessagesContext = "Messages";
 
 // The English of a marked text, or the text itself when the table has none: the shape of
 // calc::TextLookup.

@@ -71,7 +71,7 @@ void Form入力1::LabelCut_Click() {
 void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& drawing) {
   using toolkit::FromUtf8;
   const auto caption = [](std::string_view text) {
-    return toolkit::Translated("FasteningKinds", text);
+    return toolkit::Translated(calc::kFasteningKindsContext, text);
   };
   Shapenatto->setLeftTwips(toolkit::PixelsToTwips(drawing.x()));
   Shapenatto->setWidthTwips(kind.frameWidth);

@@ -89,7 +89,7 @@ void Form入力1::KEISAN() {
   Labelmaxlh->setCaption(FromUtf8(out.Labelmaxlh));
   if (out.Textboltl2) Textboltl2->setText(FromUtf8(*out.Textboltl2));
   if (out.LabelinfoCaption) {
-    Labelinfo->setCaption(toolkit::Translated("Messages", *out.LabelinfoCaption));
+    Labelinfo->setCaption(toolkit::Translated(calc::kMessagesContext, *out.LabelinfoCaption));
   }
   Labelinfo->setVisible(out.LabelinfoVisible);
 

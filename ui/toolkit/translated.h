@@ -10,9 +10,9 @@
 
 namespace toolkit {
 
-inline QString Translated(const char* context, std::string_view text) {
-  // The key must end with a zero, which a view need not.
-  return QCoreApplication::translate(context, std::string(text).c_str());
+inline QString Translated(std::string_view context, std::string_view text) {
+  // Both keys must end with a zero, which a view need not.
+  return QCoreApplication::translate(std::string(context).c_str(), std::string(text).c_str());
 }
 
 }  // namespace toolkit
