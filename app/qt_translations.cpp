@@ -8,16 +8,27 @@
 #include "ui/toolkit/picture_language.h"
 
 namespace app {
+namespace {
 
-bool LoadQtTranslations(const QLocale& locale) {
-  // Owned by the application, so it lasts as long as the windows that use it.
+// Installs a translator made by `load`, when it could load its file. The application owns it,
+// so it lasts as long as the windows that use it.
+template <class Load>
+bool InstallLoaded(Load load) {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!load(*translator)) {
     delete translator;
     return false;
   }
   return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace
+
+bool LoadQtTranslations(const QLocale& locale) {
+  return InstallLoaded([&](QTranslator& translator) {
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  });
 }
 
 QLocale QtLocaleFor(std::optional<Language> fromCommandLine, const QLocale& system) {
@@ -32,13 +43,13 @@ bool LoadProgramTranslation(Language language) {
     toolkit::SetPictureLanguage(QString());
     return true;
   }
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(QStringLiteral(":/i18n/boltlen_en.qm"))) {
-    delete translator;
+  if (!InstallLoaded([](QTranslator& translator) {
+        return translator.load(QStringLiteral(":/i18n/boltlen_en.qm"));
+      })) {
     return false;
   }
   toolkit::SetPictureLanguage(QStringLiteral("en"));
-  return QCoreApplication::installTranslator(translator);
+  return true;
 }
 
 }  // namespace app
