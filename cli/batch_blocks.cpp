@@ -126,7 +126,9 @@ void BlockPipeline::RunWorker() {
       const std::lock_guard lock(mutex_);
       const auto slot = static_cast<std::size_t>(block - blocks_.data());
       states_[slot] = State::kComputed;
-      failures_[slot] = failure;
+      // Moved, not copied: the worker keeps no share of the exception, so the thread that
+      // rethrows it is the one that frees it.
+      failures_[slot] = std::move(failure);
     }
     blockComputed_.notify_all();
   }
