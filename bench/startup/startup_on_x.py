@@ -6,7 +6,9 @@ Usage: bench/startup/startup_on_x.py BUILD_DIR [--rounds N] [--warmup N] [--wm]
                                      [--baseline PROBE]
 
 Starts its own Xvfb (the display number it picks itself, -displayfd), and openbox on it with
---wm, and runs the three programs on the xcb platform in interleaved rounds, each round in a
+--wm. The X server keeps running between launches as a desktop's does (-noreset): left to
+reset after each program's last connection closes, Xvfb would rebuild its keymap with xkbcomp
+while the next program connects, and every launch would wait for it. Runs the three programs on the xcb platform in interleaved rounds, each round in a
 turned order so that a slow spell of the shared machine falls on all three alike. Each run is
 timed from launch until every window it shows is drawn: mapped (first exposed) and its first
 frame painted and handed to the X server, as the program itself reports it on the system's
@@ -41,7 +43,8 @@ PROGRAMS = [
 def start_x(use_wm):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
