@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/font_configuration.h"
 #include "app/qt_messages.h"
 #include "app/qt_translations.h"
 #include "app/start.h"
@@ -20,6 +21,7 @@ QStringList Arguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  app::FontConfigurationReader fontConfiguration;
   app::InstallQtMessageFilter();
   switch (app::ChoosePlatform(Arguments(argc, argv), QProcessEnvironment::systemEnvironment())) {
     case app::Platform::None:
@@ -40,6 +42,7 @@ int main(int argc, char* argv[]) {
   const QLocale system = QLocale::system();
   app::LoadQtTranslations(app::QtLocaleFor(options.language, system));
   app::LoadProgramTranslation(app::ChooseLanguage(options.language, system.uiLanguages()));
+  fontConfiguration.Wait();
   const std::unique_ptr<app::Windows> windows = app::Start();
 
   if (options.screenshot) {

@@ -3,9 +3,12 @@
 Japanese label.
 
 Usage: bench/startup/startup_on_x.py BUILD_DIR [--rounds N] [--warmup N] [--wm]
+                                     [--baseline PROBE]
 
 Starts its own Xvfb (the display number it picks itself, -displayfd), and openbox on it with
---wm, and runs the three programs on the xcb platform in interleaved rounds, each round in a
+--wm. The X server keeps running between launches as a desktop's does (-noreset): left to
+reset after each program's last connection closes, Xvfb would rebuild its keymap with xkbcomp
+while the next program connects, and every launch would wait for it. Runs the three programs on the xcb platform in interleaved rounds, each round in a
 turned order so that a slow spell of the shared machine falls on all three alike. Each run is
 timed from launch until every window it shows is drawn: mapped (first exposed) and its first
 frame painted and handed to the X server, as the program itself reports it on the system's
@@ -14,6 +17,9 @@ monotonic clock (bench/startup/first_frame.h). The peak RSS is the child's own, 
 Prints the medians of the per-round ratios, boltlen against each bare program, with their
 spread, and the absolute medians. Builds nothing: give it a Release build tree with the
 targets startup_probe, bare_window and bare_text_window.
+
+With --baseline, a startup_probe from an earlier build runs in the same rounds, and the ratio
+of boltlen against it shows what a change bought on this noisy machine.
 
 Goals, against the window with the Japanese label: wall time <= 1.15 x, peak memory <= 1.3 x;
 boltlen's own median <= 100 ms.
@@ -37,7 +43,8 @@ PROGRAMS = [
 def start_x(use_wm):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
@@ -88,6 +95,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=40)
     parser.add_argument("--warmup", type=int, default=3)
     parser.add_argument("--wm", action="store_true", help="run openbox on the X server")
+    parser.add_argument("--baseline", help="a startup_probe from an earlier build to compare")
     options = parser.parse_args()
 
     programs = []
@@ -96,6 +104,10 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit(f"startup_on_x: {path} is not built")
         programs.append((name, path))
+    if options.baseline:
+        if not os.access(options.baseline, os.X_OK):
+            sys.exit(f"startup_on_x: {options.baseline} is not a program")
+        programs.append(("baseline", os.path.realpath(options.baseline)))
 
     display, xvfb, wm = start_x(options.wm)
     runtime_dir = tempfile.mkdtemp()
@@ -121,7 +133,7 @@ def main():
           f"{', openbox' if options.wm else ', no window manager'}\n")
     print(f"{'':26} {'median drawn':>12} {'peak RSS':>10}")
     labels = {"boltlen": "boltlen, both windows", "bare": "bare window",
-              "text": "bare window, one label"}
+              "text": "bare window, one label", "baseline": "boltlen, baseline"}
     for name, _ in programs:
         walls = [wall for wall, _, _ in results[name]]
         rss = [kb for _, _, kb in results[name]]
@@ -135,7 +147,7 @@ def main():
         print(f"  {window:24} mapped {mapped:6.1f} ms, drawn {drawn:6.1f} ms")
 
     print("\nper-round ratios, boltlen against (median, spread):")
-    for other in ("text", "bare"):
+    for other in [name for name in ("text", "bare", "baseline") if name in results]:
         walls = [b[0] / o[0] for b, o in zip(results["boltlen"], results[other])]
         rss = [b[2] / o[2] for b, o in zip(results["boltlen"], results[other])]
         print(f"  {labels[other]:24} wall {spread(walls)}")

@@ -5,12 +5,14 @@
 #include <QLocale>
 #include <cstdio>
 
+#include "app/font_configuration.h"
 #include "app/qt_messages.h"
 #include "app/qt_translations.h"
 #include "app/start.h"
 #include "first_frame.h"
 
 int main(int argc, char* argv[]) {
+  app::FontConfigurationReader fontConfiguration;
   app::InstallQtMessageFilter();
   QApplication application(argc, argv);
   app::SetIdentity();
@@ -18,6 +20,7 @@ int main(int argc, char* argv[]) {
   app::LoadQtTranslations(system);
   app::LoadProgramTranslation(app::ChooseLanguage(std::nullopt, system.uiLanguages()));
   bench::QuitAfterFirstFrame quit;
+  fontConfiguration.Wait();
   const std::unique_ptr<app::Windows> windows = app::Start();
   // A start that went wrong must not be timed as a fast one.
   if (!windows->main.isVisible() || !windows->splash.isVisible() || !windows->main.state.NATTO) {

@@ -1,9 +1,12 @@
 // The windows place every picture unscaled at a fixed size, and the nut selection
 // frames a drawing by its width, so each picture must load at exactly its pixel size
-// and show its artwork where the layout expects it.
+// and show its artwork where the layout expects it. The window icons are drawn at build
+// time: they must be the pixels Qt draws from their sources, at every size the window
+// system is given.
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -14,6 +17,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <utility>
+
+#include "ui/toolkit/window_icon.h"
 
 namespace {
 
@@ -61,6 +66,18 @@ QString Describe(const QColor& c) {
       .arg(c.alpha());
 }
 
+void VerifyProbes(const QImage& image, const Probes& probes) {
+  for (const Probe& probe : probes) {
+    const QColor got = image.pixelColor(probe.at);
+    const QColor& want = probe.colour;
+    const bool same = want.alpha() == 0 ? got.alpha() == 0 : got.rgba() == want.rgba();
+    QVERIFY2(same, qPrintable(QStringLiteral("at (%1, %2): %3, expected %4")
+                                  .arg(probe.at.x())
+                                  .arg(probe.at.y())
+                                  .arg(Describe(got), Describe(want))));
+  }
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Probes)
@@ -71,6 +88,8 @@ class AssetsTest : public QObject {
  private slots:
   void picture_data();
   void picture();
+  void windowIcon_data();
+  void windowIcon();
 };
 
 void AssetsTest::picture_data() {
@@ -113,19 +132,6 @@ void AssetsTest::picture_data() {
                 {{0, 0}, kWhite},           // the rings reach the corners
                 {{797, 542}, kWhite},
                 {{399, 410}, kWhite}};  // under the window's captions, rings only
-  QTest::newRow("main window icon") << QStringLiteral(":/pictures/main_icon.svg") << QSize(32, 32)
-                                    << Probes{{{0, 31}, kTransparent},  // below the left plate
-                                              {{31, 0}, kTransparent},  // above the right plate
-                                              {{12, 3}, kBrown},        // left plate
-                                              {{18, 28}, kBrown},       // right plate
-                                              {{5, 10}, kBlack},        // bolt
-                                              {{5, 12}, kPaleYellow}};  // its line
-  QTest::newRow("splash window icon")
-      << QStringLiteral(":/pictures/splash_icon.svg") << QSize(32, 32)
-      << Probes{{{0, 0}, kTransparent},
-                {{31, 0}, kTransparent},
-                {{9, 25}, kBoltYellow},  // head
-                {{18, 26}, kBlack}};     // the "b" of "bolt"
 }
 
 void AssetsTest::picture() {
@@ -147,15 +153,47 @@ void AssetsTest::picture() {
     renderer.render(&painter);
   }
 
-  for (const Probe& probe : std::as_const(probes)) {
-    const QColor got = image.pixelColor(probe.at);
-    const QColor& want = probe.colour;
-    const bool same = want.alpha() == 0 ? got.alpha() == 0 : got.rgba() == want.rgba();
-    QVERIFY2(same, qPrintable(QStringLiteral("at (%1, %2): %3, expected %4")
-                                  .arg(probe.at.x())
-                                  .arg(probe.at.y())
-                                  .arg(Describe(got), Describe(want))));
+  VerifyProbes(image, probes);
+}
+
+void AssetsTest::windowIcon_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<Probes>("probes");  // at 32 x 32
+
+  QTest::newRow("main window") << QStringLiteral("main")
+                               << Probes{{{0, 31}, kTransparent},  // below the left plate
+                                         {{31, 0}, kTransparent},  // above the right plate
+                                         {{12, 3}, kBrown},        // left plate
+                                         {{18, 28}, kBrown},       // right plate
+                                         {{5, 10}, kBlack},        // bolt
+                                         {{5, 12}, kPaleYellow}};  // its line
+  QTest::newRow("splash window") << QStringLiteral("splash")
+                                 << Probes{{{0, 0}, kTransparent},
+                                           {{31, 0}, kTransparent},
+                                           {{9, 25}, kBoltYellow},  // head
+                                           {{18, 26}, kBlack}};     // the "b" of "bolt"
+}
+
+void AssetsTest::windowIcon() {
+  QFETCH(QString, name);
+  QFETCH(Probes, probes);
+
+  const QIcon icon = toolkit::WindowIcon(name);
+  // The sizes Qt gives the X window system for an icon drawn from SVG, smallest first.
+  const QList<QSize> sizes{{16, 16}, {32, 32}, {64, 64}, {128, 128}};
+  QCOMPARE(icon.availableSizes(), sizes);
+
+  const QIcon source(QStringLiteral(BOLTLEN_ASSETS_DIR "/%1_icon.svg").arg(name));
+  for (const QSize& size : sizes) {
+    const QImage built = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = source.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(built.size(), size);
+    QVERIFY2(
+        built == drawn,
+        qPrintable(
+            QStringLiteral("%1 differs at %2 px from its source").arg(name).arg(size.width())));
   }
+  VerifyProbes(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32), probes);
 }
 
 // Rendering text needs a GUI application; the offscreen platform lets the test run

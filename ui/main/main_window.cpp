@@ -1,17 +1,17 @@
 #include "main_window.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QPushButton>
 
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/text_field.h"
 #include "ui/toolkit/units.h"
+#include "ui/toolkit/window_icon.h"
 
 Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
   setObjectName(QStringLiteral("Form入力1"));
   setWindowTitle(QCoreApplication::translate("Form入力1", "ボルト長さ計算"));
-  setWindowIcon(QIcon(QStringLiteral(":/pictures/main_icon.svg")));
+  setWindowIcon(toolkit::WindowIcon(u"main"));
   // The window's own font, for the controls that have none of their own.
   setFont(toolkit::MakeFont(toolkit::kGothicFace, 9));
   // The layout is fixed: resizing shows more background or cuts controls off.

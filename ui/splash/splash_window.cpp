@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QIcon>
 
 #include "ui/splash/about_box.h"
 #include "ui/toolkit/control_table.h"
@@ -10,6 +9,7 @@
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/units.h"
+#include "ui/toolkit/window_icon.h"
 
 using toolkit::Align;
 using toolkit::ControlRow;
@@ -36,7 +36,7 @@ Form_opening::Form_opening(toolkit::Window& mainWindow, QWidget* parent)
     : toolkit::Window(parent), showAbout(ShowAboutBox), m_main(mainWindow) {
   setObjectName(QStringLiteral("Form_opening"));
   setWindowTitle(QCoreApplication::translate("Splash", "opening"));
-  setWindowIcon(QIcon(QStringLiteral(":/pictures/splash_icon.svg")));
+  setWindowIcon(toolkit::WindowIcon(u"splash"));
   resize(toolkit::TwipsToPixels(kClientWidth), toolkit::TwipsToPixels(kClientHeight));
   // The splash has nothing that takes the keyboard focus.
   setFocusPolicy(Qt::NoFocus);

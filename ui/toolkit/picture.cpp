@@ -1,7 +1,6 @@
 #include "picture.h"
 
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include "picture_language.h"
@@ -20,22 +19,10 @@ QSize Picture::pictureSize() const {
 
 void Picture::paintEvent(QPaintEvent*) {
   if (!m_renderer.isValid()) return;
-  const QSize size = m_renderer.defaultSize();
+  // Drawn straight onto the window, the picture needs no pixels of its own; recorded for the
+  // printer, it goes as vectors, sharp at the printer's resolution.
   QPainter painter(this);
-  // Recorded for the printer, the drawing goes as vectors, sharp at the printer's resolution.
-  if (painter.paintEngine()->type() == QPaintEngine::Picture) {
-    m_renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return;
-  }
-  const qreal ratio = devicePixelRatioF();
-  if (m_cache.isNull() || m_cache.devicePixelRatio() != ratio) {
-    m_cache = QPixmap(size * ratio);
-    m_cache.setDevicePixelRatio(ratio);
-    m_cache.fill(Qt::transparent);
-    QPainter cachePainter(&m_cache);
-    m_renderer.render(&cachePainter, QRectF(QPointF(0, 0), QSizeF(size)));
-  }
-  painter.drawPixmap(0, 0, m_cache);
+  m_renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(m_renderer.defaultSize())));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

@@ -1,10 +1,9 @@
 #pragma once
 
 // A picture shown unscaled from the top-left corner of its box, one picture pixel per logical
-// pixel. The pictures are SVG drawn at their pixel size; rendering at the device pixel ratio keeps
-// them sharp on high-dpi screens. A click anywhere on the box counts, background included.
+// pixel. The pictures are SVG drawn at their pixel size, as vectors, so they stay sharp on
+// high-dpi screens and on paper. A click anywhere on the box counts, background included.
 
-#include <QPixmap>
 #include <QString>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -36,7 +35,6 @@ class Picture : public QWidget {
  private:
   QString m_resource;
   QSvgRenderer m_renderer;
-  QPixmap m_cache;
   ClickTracker m_click;
 };
 
