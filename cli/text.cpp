@@ -15,6 +15,20 @@ std::string Quoted(std::string_view text) {
   return '\'' + EchoedValue(text) + '\'';
 }
 
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    points += c;
+    i += length;
+  }
+  return points;
+}
+
 std::string Joined(std::span<const std::string_view> items, std::string_view separator,
                    std::string_view last) {
   std::string text;

@@ -16,6 +16,10 @@ std::string_view Trimmed(std::string_view text);
 // does, so a message never carries what the terminal would act on.
 std::string Quoted(std::string_view text);
 
+// The code points of UTF-8 text, read as a terminal counts them: each lead byte says how many
+// bytes its character takes, and a character cut off at the end keeps what it has.
+std::u32string CodePoints(std::string_view text);
+
 // "a, b or c" with separator ", " and last " or "; "a,b,c" with both ",".
 std::string Joined(std::span<const std::string_view> items, std::string_view separator,
                    std::string_view last);

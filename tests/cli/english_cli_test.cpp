@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/text.h"
 #include "cli_test_support.h"
 #include "joint_args.h"
 #include "tests/shared/tapped_joints.h"
@@ -24,19 +26,12 @@ using Args = std::vector<std::string>;
 // Kana, kanji and the full-width forms: what an English reader could not read. Other non-ASCII
 // characters, such as the '…' that marks a cut value, are not Japanese.
 bool HasJapanese(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-        (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-        (c >= 0xFF00 && c <= 0xFFEF))
-      return true;
-    i += length;
-  }
-  return false;
+  const std::u32string points = cli::CodePoints(text);
+  return std::any_of(points.begin(), points.end(), [](char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+  });
 }
 
 TEST(HasJapaneseTest, TellsJapaneseFromOtherText) {
