@@ -64,6 +64,8 @@ class SplashWindowTest : public QObject {
   void clicks_data();
   void clicks();
   void doubleClickOnPicture();
+  void keys_data();
+  void keys();
   void closingTheSplashLeavesTheMainWindow();
 
  private:
@@ -168,6 +170,38 @@ void SplashWindowTest::doubleClickOnPicture() {
   QTest::mouseDClick(image, Qt::LeftButton, {}, picture - image->pos());
   QCOMPARE(m_abouts, aboutsBefore + 1);
   QVERIFY(splash.isVisible());
+}
+
+void SplashWindowTest::keys_data() {
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<bool>("dismisses");
+
+  QTest::newRow("Enter") << Qt::Key_Return << true;
+  QTest::newRow("Enter of the keypad") << Qt::Key_Enter << true;
+  QTest::newRow("Esc") << Qt::Key_Escape << true;
+  QTest::newRow("Space") << Qt::Key_Space << true;
+  QTest::newRow("a letter") << Qt::Key_A << false;
+  QTest::newRow("Tab") << Qt::Key_Tab << false;
+  QTest::newRow("Backspace") << Qt::Key_Backspace << false;
+  QTest::newRow("F1") << Qt::Key_F1 << false;
+}
+
+// A key goes where the window system sends it: to the active splash.
+void SplashWindowTest::keys() {
+  QFETCH(Qt::Key, key);
+  QFETCH(bool, dismisses);
+  start();
+  Form入力1& main = m_windows->main;
+  Form_opening& splash = m_windows->splash;
+  QTRY_COMPARE(QApplication::activeWindow(), &splash);
+
+  QTest::keyClick(splash.windowHandle(), key);
+
+  QCOMPARE(splash.isVisible(), !dismisses);
+  QCOMPARE(m_abouts, 0);
+  QVERIFY(main.isVisible());
+  QTRY_COMPARE(QApplication::activeWindow(), dismisses ? static_cast<QWidget*>(&main) : &splash);
+  QCOMPARE(List(main, u"Combom")->count(), 9);
 }
 
 void SplashWindowTest::closingTheSplashLeavesTheMainWindow() {

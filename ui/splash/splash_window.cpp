@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 #include "ui/splash/about_box.h"
 #include "ui/toolkit/control_table.h"
@@ -80,6 +81,19 @@ void Form_opening::Image1_DblClick() {
   showAbout(this);
 }
 
+bool Form_opening::Form_KeyPress(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+      Dismiss();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Form_opening::Dismiss() {
   m_main.Show();
   Hide();
@@ -91,4 +105,10 @@ bool Form_opening::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return toolkit::Window::eventFilter(watched, event);
+}
+
+void Form_opening::keyPressEvent(QKeyEvent* event) {
+  // Nothing on the splash takes the focus, so every key of the active splash arrives here.
+  if (!event->isAutoRepeat() && Form_KeyPress(event->key())) return;
+  toolkit::Window::keyPressEvent(event);
 }

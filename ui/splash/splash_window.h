@@ -1,7 +1,8 @@
 #pragma once
 
 // The splash window: a large picture with two captions, shown in front of the ready main window
-// at start. A click on the picture or on "Please Click Mouse" hides it.
+// at start. A click on the picture or on "Please Click Mouse" hides it, and so do Enter, Esc and
+// Space.
 //
 // No Q_OBJECT: moc cannot read Japanese class names, and the window needs no signals of its own.
 
@@ -24,6 +25,9 @@ class Form_opening : public toolkit::Window {
   void Label2_Click();
   void Label1_Click();
   void Image1_DblClick();
+  // Enter, Esc and Space dismiss the splash as a click on the picture does and return true; other
+  // keys do nothing and return false.
+  bool Form_KeyPress(int key);
 
   // Shows the About box; tests put a fake here so no modal dialog opens.
   std::function<void(QWidget* parent)> showAbout;
@@ -31,6 +35,7 @@ class Form_opening : public toolkit::Window {
  protected:
   void Form_Load() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Dismiss();
