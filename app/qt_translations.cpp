@@ -25,10 +25,23 @@ bool InstallLoaded(Load load) {
 }  // namespace
 
 bool LoadQtTranslations(const QLocale& locale) {
-  return InstallLoaded([&](QTranslator& translator) {
-    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  bool japanese = false;
+  const bool loaded = InstallLoaded([&](QTranslator& translator) {
+    if (!translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      return false;
+    }
+    japanese = QLocale(translator.language()).language() == QLocale::Japanese;
+    return true;
   });
+  // Qt's Japanese leaves a few texts of the print dialog in English; the program's own file has
+  // them. Installed later, it is asked first, and it holds nothing that Qt's file translates.
+  if (japanese) {
+    InstallLoaded([](QTranslator& translator) {
+      return translator.load(QStringLiteral(":/i18n/qtbase_extra_ja.qm"));
+    });
+  }
+  return loaded;
 }
 
 QLocale QtLocaleFor(std::optional<Language> fromCommandLine, const QLocale& system) {

@@ -10,7 +10,8 @@ class QLocale;
 namespace app {
 
 // Installs Qt's translation for the locale's languages, from the translations folder Qt was
-// built with. Returns false, and leaves Qt in English, when there is none for them.
+// built with, and when it is Japanese, the program's Japanese for the texts it lacks. Returns
+// false, and leaves Qt in English, when there is none for them.
 bool LoadQtTranslations(const QLocale& locale);
 
 // The locale whose Qt translation goes with the windows: the desktop's own, unless the language

@@ -3,9 +3,13 @@
 
 #include "app/qt_translations.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -14,9 +18,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "ui/main/main_window.h"
 
@@ -50,6 +59,60 @@ QStringList PrintDialogButtons() {
           buttons->button(QDialogButtonBox::Cancel)->text()};
 }
 
+// Asked first, as the last translator installed: notes every text looked up and answers none, so
+// the lookup goes on to the translators installed before it.
+class LookupRecorder : public QTranslator {
+ public:
+  using Key = std::tuple<QByteArray, QByteArray, QByteArray>;  // context, source, disambiguation
+  mutable std::set<Key> looked;
+
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int) const override {
+    looked.emplace(context, source, disambiguation);
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+// The print dialog as the print button opens it, its options shown, and the printer's
+// properties dialog opened from it and looked at before it closes.
+struct PrintDialogTexts {
+  QMap<QString, QString> byName;  // objectName of a group box, button or label: its text
+  QStringList propertiesTabs;
+};
+
+PrintDialogTexts OpenPrintDialog() {
+  PrintDialogTexts texts;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  const auto record = [&texts](QWidget& window) {
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+      texts.byName.insert(box->objectName(), box->title());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+      texts.byName.insert(button->objectName(), button->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+      texts.byName.insert(label->objectName(), label->text());
+  };
+  QTimer::singleShot(0, &dialog, [&] {
+    record(dialog);
+    auto* properties = dialog.findChild<QPushButton*>(u"properties"_s);
+    if (!properties) return dialog.reject();
+    QTimer::singleShot(0, &dialog, [&] {
+      if (QWidget* opened = QApplication::activeModalWidget(); opened && opened != &dialog) {
+        if (const auto* tabs = opened->findChild<QTabWidget*>()) {
+          for (int i = 0; i < tabs->count(); ++i) texts.propertiesTabs << tabs->tabText(i);
+        }
+        opened->close();
+      }
+      QTimer::singleShot(0, &dialog, &QDialog::reject);
+    });
+    properties->click();
+  });
+  dialog.exec();
+  return texts;
+}
+
 const QStringList kEnglishMenu{u"&Undo"_s,  u"&Redo"_s,  u"Cu&t"_s,      u"&Copy"_s,
                                u"&Paste"_s, u"Delete"_s, u"Select All"_s};
 const QStringList kJapaneseMenu{u"元に戻す(&U)"_s, u"やり直す(&R)"_s, u"切り取り(&T)"_s,
@@ -68,6 +131,9 @@ class QtTranslationsTest : public QObject {
 
   void qtTexts_data();
   void qtTexts();
+  void printDialogInJapanese_data();
+  void printDialogInJapanese();
+  void everyPrintDialogTextInJapanese();
   void windowUnchanged();
   void systemLocale_data();
   void systemLocale();
@@ -103,6 +169,58 @@ void QtTranslationsTest::qtTexts() {
   QVERIFY(field);
   QCOMPARE(ContextMenuOf(*field), menu);
   QCOMPARE(PrintDialogButtons(), buttons);
+}
+
+// The texts Qt's own Japanese leaves in English, as the dialog shows them.
+void QtTranslationsTest::printDialogInJapanese_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("duplex group") << u"duplex"_s << u"両面印刷"_s;
+  QTest::newRow("duplex off") << u"noDuplex"_s << u"オフ"_s;
+  QTest::newRow("long side binding") << u"duplexLong"_s << u"長辺綴じ"_s;
+  QTest::newRow("short side binding") << u"duplexShort"_s << u"短辺綴じ"_s;
+  QTest::newRow("page range choice") << u"pagesRadioButton"_s << u"ページ"_s;
+  // Untouched by the program's file: what Qt's Japanese has stays as it is.
+  QTest::newRow("colour mode, from Qt's own") << u"colorMode"_s << u"カラーモード"_s;
+  QTest::newRow("collate, from Qt's own") << u"collate"_s << u"丁合い"_s;
+}
+
+void QtTranslationsTest::printDialogInJapanese() {
+  QFETCH(QString, control);
+  QFETCH(QString, text);
+  QVERIFY(app::LoadQtTranslations(QLocale(u"ja_JP"_s)));
+
+  const PrintDialogTexts texts = OpenPrintDialog();
+  QVERIFY2(texts.byName.contains(control), qPrintable(control));
+  QCOMPARE(texts.byName.value(control), text);
+  QCOMPARE(texts.propertiesTabs, QStringList({u"ページ"_s, u"ジョブオプション"_s, u"詳細設定"_s}));
+}
+
+// Every text the print dialog and its properties dialog look up has its Japanese, in Qt's file
+// or the program's.
+void QtTranslationsTest::everyPrintDialogTextInJapanese() {
+  QVERIFY(app::LoadQtTranslations(QLocale(u"ja_JP"_s)));
+  auto* recorder = new LookupRecorder;
+  recorder->setParent(QCoreApplication::instance());
+  QCoreApplication::installTranslator(recorder);
+  OpenPrintDialog();
+  QCoreApplication::removeTranslator(recorder);
+
+  QVERIFY(!recorder->looked.empty());
+  const QList<QTranslator*> translators =
+      QCoreApplication::instance()->findChildren<QTranslator*>();
+  QStringList untranslated;
+  for (const auto& [context, source, disambiguation] : recorder->looked) {
+    const bool found = std::any_of(translators.begin(), translators.end(), [&](QTranslator* t) {
+      return t != recorder &&
+             !t->translate(context.constData(), source.constData(),
+                           disambiguation.isEmpty() ? nullptr : disambiguation.constData())
+                  .isEmpty();
+    });
+    if (!found) untranslated << QString::fromUtf8(context + " / " + source);
+  }
+  QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 }
 
 void QtTranslationsTest::windowUnchanged() {
