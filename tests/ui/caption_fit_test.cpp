@@ -1,9 +1,12 @@
 // Captions that wrap: where they break, and that every line of every label lies inside its box
-// with the faces this system has.
+// with the faces this system has, in the part of the box that the controls stacked over the
+// label leave to be seen.
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "caption_ink.h"
 #include "ui/main/main_window.h"
@@ -15,9 +18,11 @@
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
+using testing_support::CoveringControls;
 using testing_support::Find;
-using testing_support::UncutCaptionBottom;
+using testing_support::HiddenInk;
 using testing_support::PickEntry;
+using testing_support::UncutCaptionBottom;
 
 namespace {
 
@@ -29,6 +34,34 @@ void Choose(Form入力1& w, const QString& choice) {
   if (choice.endsWith(u"cut anchor")) {
     QTest::mouseClick(Find(w, u"Imagecutanchor"_s), Qt::LeftButton);
   }
+}
+
+// Where the layout itself lays a control over a caption's ink: the result boxes cover the ends of
+// the "～" between them, and the flat washer count's box overlaps the spring washer count's by
+// one column.
+bool DeliberatelyCovered(const QString& label, const QString& control) {
+  static const QSet<std::pair<QString, QString>> overlaps{
+      {u"Label面積"_s, u"Labelminlh"_s},
+      {u"Label面積"_s, u"Labelmaxlh"_s},
+      {u"Labelkajumage"_s, u"Labelkajumo"_s},
+  };
+  return overlaps.contains({label, control});
+}
+
+// The points of the caption's ink that a control stacked over the label hides, but for those the
+// layout covers on purpose, each with the controls whose boxes hold it.
+QStringList HiddenCaption(toolkit::Label& label, testing_support::Rendering rendering = {}) {
+  QStringList hidden;
+  for (const QPoint& point : HiddenInk(label, rendering)) {
+    const QStringList controls = CoveringControls(label, point);
+    const bool deliberate = std::any_of(controls.begin(), controls.end(), [&](const QString& c) {
+      return DeliberatelyCovered(label.objectName(), c);
+    });
+    if (!deliberate) {
+      hidden << u"(%1,%2) under %3"_s.arg(point.x()).arg(point.y()).arg(controls.join(u'/'));
+    }
+  }
+  return hidden;
 }
 
 }  // namespace
@@ -113,6 +146,13 @@ void CaptionFitTest::wrappedCaptionsFit() {
   QVERIFY2(bottom >= box.top() + (lines - 1) * shown->font().pixelSize() && bottom <= box.bottom(),
            qPrintable(u"ink down to row %1 of a box from %2 to %3"_s.arg(bottom).arg(box.top()).arg(
                box.bottom())));
+  // ... and where it can be seen: the controls stacked over the box hide none of it.
+  // On the screen and on the printed page (600 dpi, the window some 19 cm wide).
+  for (const qreal scale : {0.0, 6.0}) {
+    const QStringList hidden = HiddenCaption(*const_cast<toolkit::Label*>(shown), {scale});
+    QVERIFY2(hidden.isEmpty(), qPrintable((scale == 0 ? u"on the screen"_s : u"on the page"_s) +
+                                          u", ink hidden at "_s + hidden.join(u", "_s)));
+  }
   if (label == u"Labeltype" && choice == u"cap nut") {
     QVERIFY2(drawn.filter(u"３形"_s).size() == 1, qPrintable(drawn.join(u'|')));
   }
@@ -130,11 +170,19 @@ void CaptionFitTest::everyLabelFits() {
   Form入力1 w;
   w.Show();
   Choose(w, choice);
-  for (const toolkit::Label* label : w.findChildren<toolkit::Label*>()) {
+  QStringList faults;
+  for (toolkit::Label* label : w.findChildren<toolkit::Label*>()) {
     if (!label->isVisible() || label->caption().isEmpty()) continue;
-    QVERIFY2(UncutCaptionBottom(*label) <= label->contentsRect().bottom(),
-             qPrintable(label->objectName() + u" \""_s + label->caption() + u"\" is cut"_s));
+    const QString named = label->objectName() + u" \""_s + label->caption() + u"\""_s;
+    if (UncutCaptionBottom(*label) > label->contentsRect().bottom()) faults << named + u" is cut"_s;
+    for (const qreal scale : {0.0, 6.0}) {
+      if (const QStringList hidden = HiddenCaption(*label, {scale}); !hidden.isEmpty()) {
+        faults << named + (scale == 0 ? u" on the screen"_s : u" on the page"_s) +
+                      u" is hidden at "_s + hidden.join(u", "_s);
+      }
+    }
   }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 BOLTLEN_WIDGET_TEST_MAIN(CaptionFitTest)

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 #include "caption_lines.h"
 
@@ -84,10 +86,45 @@ void Label::paintEvent(QPaintEvent* event) {
   // The windows were laid out for faces whose lines are one em apart; the faces that stand in
   // for them space lines wider, which would push a caption's second line out of its box.
   const qreal lineHeight = QFontInfo(font()).pixelSize();
-  const QStringList lines = CaptionLines(m_caption, QFontMetricsF(font()), box.width());
-  for (qsizetype i = 0; i < lines.size() && i * lineHeight < box.height(); ++i) {
-    painter.drawText(QRectF(box).translated(0, i * lineHeight), lines[i], option);
+  const QFontMetricsF metrics(font());
+  const QStringList lines = CaptionLines(m_caption, metrics, box.width());
+  qsizetype shown = 0;
+  while (shown < lines.size() && shown * lineHeight < box.height()) ++shown;
+  // A control stacked over the bottom of the box would hide the foot of the last line: the
+  // lines after the first move up, the last by as much as its ink reaches under that control,
+  // so that a unit written under its caption ("平W厚/枚  mm") is read whole.
+  qreal lift = 0;
+  if (shown > 1) {
+    const qreal lastTop = box.top() + (shown - 1) * lineHeight;
+    const qreal inkEnd =
+        lastTop + metrics.ascent() + metrics.tightBoundingRect(lines[shown - 1]).bottom();
+    lift = std::max(0.0, std::ceil(inkEnd) - 1 - uncoveredBottom());
   }
+  for (qsizetype i = 0; i < shown; ++i) {
+    const qreal top = i * lineHeight - (i == 0 ? 0 : std::ceil(lift * i / (shown - 1)));
+    painter.drawText(QRectF(box).translated(0, top), lines[i], option);
+  }
+}
+
+int Label::uncoveredBottom() const {
+  const QRect box = contentsRect();
+  int bottom = box.bottom();
+  const QWidget* parent = parentWidget();
+  if (!parent) return bottom;
+  // Siblings later in the parent's list are stacked over the label.
+  const QObjectList& siblings = parent->children();
+  const QRect inParent = box.translated(pos());
+  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+    const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+    if (!above || above->isHidden()) continue;
+    const QRect cover = above->geometry();
+    const bool acrossTheWidth =
+        cover.left() <= inParent.left() && cover.right() >= inParent.right();
+    const bool overTheBottom = cover.top() > inParent.top() && cover.top() <= inParent.bottom() &&
+                               cover.bottom() >= inParent.bottom();
+    if (acrossTheWidth && overTheBottom) bottom = std::min(bottom, cover.top() - 1 - pos().y());
+  }
+  return bottom;
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

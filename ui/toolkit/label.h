@@ -1,7 +1,9 @@
 #pragma once
 
 // A caption in a fixed box. The caption starts at the top of the box and wraps within its width
-// (see CaptionLines), its lines one em apart; lines below the box are cut off.
+// (see CaptionLines), its lines one em apart; lines below the box are cut off. Where a control
+// stacked over the label covers the bottom of its box, the lines after the first move up so that
+// the ink of the last one ends above that control.
 // The background is either opaque in the back colour or transparent; a transparent label is
 // transparent for the mouse too, so a click on it reaches whatever lies below. Labels never take
 // the keyboard focus.
@@ -38,6 +40,10 @@ class Label : public QFrame {
   // result looks like one.
   void setSunken(bool sunken);
   bool isSunken() const { return m_sunken; }
+
+  // The last row of the box, in the label's coordinates, above any control stacked over the
+  // label across the box's whole width and over its bottom edge.
+  int uncoveredBottom() const;
 
  signals:
   void clicked();
