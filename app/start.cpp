@@ -1,7 +1,8 @@
 #include "start.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
+#include "ui/toolkit/fonts.h"
 #include "version.h"
 
 namespace app {
@@ -15,7 +16,14 @@ void SetIdentity() {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.boltlen.Boltlen"));
 }
 
+void UseWindowFont() {
+  // Left to the desktop's sans-serif, which has no Japanese, Qt's windows would draw their
+  // Japanese in the face fontconfig falls back on, a fixed-width one here.
+  QApplication::setFont(toolkit::WindowFont());
+}
+
 std::unique_ptr<Windows> Start() {
+  UseWindowFont();
   auto windows = std::make_unique<Windows>();
   windows->splash.Show();
   return windows;

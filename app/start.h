@@ -19,7 +19,11 @@ struct Windows {
 // Names the program for Qt: settings-free, but the window system and --version use them.
 void SetIdentity();
 
-// Creates both windows and shows the splash. Its load shows the main window, loaded and with the
+// Qt's own windows (the About box, message boxes, tooltips, the print dialog) in the windows'
+// proportional Gothic face.
+void UseWindowFont();
+
+// Sets the windows' font for Qt's own windows, creates both windows and shows the splash. Its load shows the main window, loaded and with the
 // first calculation done; then the splash shows in front of it, centred and active.
 std::unique_ptr<Windows> Start();
 

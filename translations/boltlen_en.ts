@@ -4,12 +4,12 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <source>&lt;h3&gt;ボルト長さ計算&#x3000;バージョン %1&lt;/h3&gt;&lt;p&gt;六角ナット１種・袋ナット３形・カットアンカーで締結するボルトの長さを計算します。&lt;/p&gt;&lt;p&gt;MIT License で提供しています。&lt;/p&gt;&lt;p&gt;Qt %2（LGPL v3）を使用しています。&lt;br&gt;日本語の表示には IPA フォント（IPA Font License Agreement v1.0）を使用しています。&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be when it is fastened with a hex nut style 1, a cap nut style 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts (IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>ボルト長さ計算</source>
         <translation>Bolt Length Calculator</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;ボルト長さ計算&#x3000;バージョン %1&lt;/h3&gt;&lt;p&gt;六角ナット１種・袋ナット３形・カットアンカーで&lt;br&gt;締結するボルトの長さを計算します。&lt;/p&gt;&lt;p&gt;MIT License で提供しています。&lt;/p&gt;&lt;p&gt;Qt %2（LGPL v3）を使用しています。&lt;br&gt;日本語の表示には IPA フォントを使用しています。&lt;br&gt;（IPA Font License Agreement v1.0）&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be&lt;br&gt;when it is fastened with a hex nut style 1,&lt;br&gt;a cap nut style 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts&lt;br&gt;(IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
   setWindowTitle(QCoreApplication::translate("Form入力1", "ボルト長さ計算"));
   setWindowIcon(toolkit::WindowIcon(u"main"));
   // The window's own font, for the controls that have none of their own.
-  setFont(toolkit::MakeFont(toolkit::kGothicFace, 9));
+  setFont(toolkit::WindowFont());
   // The layout is fixed: resizing shows more background or cuts controls off.
   resize(toolkit::TwipsToPixels(10905), toolkit::TwipsToPixels(9450));
 

@@ -8,15 +8,16 @@
 #include "version.h"
 
 QString AboutText() {
-  return QCoreApplication::translate(
-             "AboutBox",
-             "<h3>ボルト長さ計算　バージョン %1</h3>"
-             "<p>六角ナット１種・袋ナット３形・カットアンカーで締結するボルトの長さを計算します。</"
-             "p>"
-             "<p>MIT License で提供しています。</p>"
-             "<p>Qt %2（LGPL v3）を使用しています。<br>"
-             "日本語の表示には IPA フォント（IPA Font License Agreement "
-             "v1.0）を使用しています。</p>")
+  // The lines end where the text breaks them, between words: short enough that the box never
+  // wraps them, which in Japanese would break wherever a line ran out, inside a word.
+  return QCoreApplication::translate("AboutBox",
+                                     "<h3>ボルト長さ計算　バージョン %1</h3>"
+                                     "<p>六角ナット１種・袋ナット３形・カットアンカーで<br>"
+                                     "締結するボルトの長さを計算します。</p>"
+                                     "<p>MIT License で提供しています。</p>"
+                                     "<p>Qt %2（LGPL v3）を使用しています。<br>"
+                                     "日本語の表示には IPA フォントを使用しています。<br>"
+                                     "（IPA Font License Agreement v1.0）</p>")
       .arg(QString::fromLatin1(boltlen::kVersion), QString::fromLatin1(qVersion()));
 }
 

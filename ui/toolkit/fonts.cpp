@@ -38,6 +38,10 @@ QStringList FamiliesForFace(QStringView face) {
   return {face.toString()};
 }
 
+QFont WindowFont() {
+  return MakeFont(kGothicFace, 9);
+}
+
 QFont MakeFont(QStringView face, double points, bool bold) {
   // Made once for each face, size and weight and shared: a copy of a font finds its glyphs
   // where the first one left them.

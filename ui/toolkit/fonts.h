@@ -15,6 +15,10 @@ inline constexpr char16_t kMinchoFace[] = u"ＭＳ Ｐ明朝";
 // fonts-ipafont-gothic / -mincho), then any common Japanese sans or serif face.
 QStringList FamiliesForFace(QStringView face);
 
+// The windows' own font, for the controls that have none of their own, and for Qt's windows (the
+// About box, message boxes, tooltips, the print dialog): Gothic at 9 points.
+QFont WindowFont();
+
 // A font of the face at a size in points (96 dpi), regular or bold. The size becomes a pixel
 // size so text measures the same on every screen.
 QFont MakeFont(QStringView face, double points, bool bold = false);
