@@ -13,6 +13,7 @@
 #include "echoed_value.h"
 #include "text.h"
 #include "translation.h"
+#include "version.h"
 
 namespace cli {
 namespace {
@@ -208,6 +209,8 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
         ->allow_extra_args(false)
         ->type_name(std::string(kOptions[i].value));
   }
+  app.set_version_flag("--version", std::string("boltlen-calc ") + boltlen::kVersion,
+                       "print the version and exit");
   const auto valuesOf = [&](std::string_view name) -> const std::vector<std::string>& {
     for (std::size_t i = 0; i < kOptions.size(); ++i) {
       if (kOptions[i].name == name) return given[i];
@@ -238,6 +241,9 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     outcome.helpText = app.help();
+    return outcome;
+  } catch (const CLI::CallForVersion& version) {
+    outcome.helpText = version.what() + std::string("\n");
     return outcome;
   } catch (const CLI::ParseError& error) {
     // Every option takes any text and extras are left to us, so only a missing value gets here;

@@ -24,7 +24,7 @@ struct Options {
 
 struct OptionsOutcome {
   std::optional<Options> options;  // set when the command line reads
-  std::string helpText;            // set for --help
+  std::string helpText;            // set for --help, and to the version line for --version
   std::string error;               // one line without the program name, set when refused
 };
 

@@ -37,6 +37,11 @@ version=$("${headless[@]}" "$prefix/bin/boltlen" --version | sed -n 's/^boltlen 
 [[ -n "$version" ]] || fail "boltlen --version names no version"
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the AppStream release is not the program's version $version"
+calc_version=$("$prefix/bin/boltlen-calc" --version)
+[[ "$calc_version" == "boltlen-calc $version" ]] ||
+  fail "boltlen-calc --version says '$calc_version', boltlen says $version"
+grep -qF "set(CPACK_PACKAGE_VERSION \"$version\")" "$build/CPackConfig.cmake" ||
+  fail "the package is not of version $version"
 
 # Every option each program's --help lists is in its manual page, which shows the same version.
 page_text() { gzip -dc "$prefix/share/man/man1/$1.1.gz" | sed 's/\\-/-/g'; }
@@ -53,6 +58,21 @@ for part in "Exit status" spring_washer_thickness shortest_stock_length_above_mi
   grep -qF -- "$part" <<<"$(page_text boltlen-calc)" || fail "boltlen-calc(1) does not explain $part"
 done
 grep -qF "EXIT STATUS" <<<"$(page_text boltlen)" || fail "boltlen(1) has no exit statuses"
+
+# boltlen(1) names the program in Japanese too, as UTF-8 that man shows as written, and tells
+# the language rule: the first locale variable that is set, English only for English, --lang.
+name_line="boltlen - bolt length calculator (ボルト長さ計算)"
+grep -qxF "$name_line" <<<"$(page_text boltlen)" || fail "boltlen(1) has no NAME line '$name_line'"
+if command -v man >/dev/null; then
+  shown=$(gzip -dc "$prefix/share/man/man1/boltlen.1.gz" >"$prefix/boltlen.1" &&
+    LC_ALL=C.UTF-8 MANWIDTH=100 man -l "$prefix/boltlen.1" 2>/dev/null | col -b)
+  grep -qF "$name_line" <<<"$shown" || fail "man boltlen does not show '$name_line'"
+fi
+environment=$(page_text boltlen | sed -n '/^\.SH ENVIRONMENT/,/^\.SH /p' | tr '\n' ' ')
+for part in "LANGUAGE, LC_ALL, LC_MESSAGES, LANG" "The first of them that is set" \
+  "English when it is English" "Japanese for any other, the C locale" "--lang en" "--lang ja"; do
+  grep -qF -- "$part" <<<"$environment" || fail "boltlen(1) ENVIRONMENT does not say '$part'"
+done
 
 # Both validators must pass without a single warning, not merely without errors.
 if command -v desktop-file-validate >/dev/null; then
