@@ -23,8 +23,9 @@ void SetIdentity();
 // proportional Gothic face.
 void UseWindowFont();
 
-// Sets the windows' font for Qt's own windows, creates both windows and shows the splash. Its load shows the main window, loaded and with the
-// first calculation done; then the splash shows in front of it, centred and active.
+// Sets the windows' font for Qt's own windows, creates both windows and shows the splash. Its load
+// shows the main window, loaded and with the first calculation done; then the splash shows in front
+// of it, centred and active.
 std::unique_ptr<Windows> Start();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextOption>
@@ -96,8 +97,11 @@ void Label::paintEvent(QPaintEvent* event) {
   qreal lift = 0;
   if (shown > 1) {
     const qreal lastTop = box.top() + (shown - 1) * lineHeight;
-    const qreal inkEnd =
-        lastTop + metrics.ascent() + metrics.tightBoundingRect(lines[shown - 1]).bottom();
+    // The outlines' reach below the baseline, at the face's design metrics as the printed page
+    // draws them; the screen puts the baseline no lower.
+    QPainterPath outlines;
+    outlines.addText(0, 0, font(), lines[shown - 1]);
+    const qreal inkEnd = lastTop + metrics.ascent() + outlines.boundingRect().bottom();
     lift = std::max(0.0, std::ceil(inkEnd) - 1 - uncoveredBottom());
   }
   for (qsizetype i = 0; i < shown; ++i) {
