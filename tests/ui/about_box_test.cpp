@@ -33,6 +33,7 @@ QStringList BreaksInsideWords(const QLabel& label) {
   document.setDefaultFont(label.font());
   document.setHtml(label.text());
   document.setTextWidth(label.contentsRect().width());
+  document.size();  // lays the text out
   QStringList breaks;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QString text = block.text();
@@ -108,15 +109,17 @@ void AboutBoxTest::versionAsTheWindowShowsIt() {
 
 void AboutBoxTest::wholeWords_data() {
   QTest::addColumn<QString>("translation");  // none: Japanese
+  QTest::addColumn<QString>("heading");
 
-  QTest::newRow("Japanese") << QString();
-  QTest::newRow("English") << u":/i18n/boltlen_en.qm"_s;
+  QTest::newRow("Japanese") << QString() << u"ボルト長さ計算"_s;
+  QTest::newRow("English") << u":/i18n/boltlen_en.qm"_s << u"Bolt Length Calculator"_s;
 }
 
 // The box as it opens, on a screen as narrow as this platform's (800 pixels), where Qt gives the
 // text the least room.
 void AboutBoxTest::wholeWords() {
   QFETCH(QString, translation);
+  QFETCH(QString, heading);
   QTranslator translator;
   if (!translation.isEmpty()) {
     QVERIFY(translator.load(translation));
@@ -127,6 +130,7 @@ void AboutBoxTest::wholeWords() {
   QVERIFY(QTest::qWaitForWindowExposed(box.get()));
   const QLabel* text = TextOf(*box);
   QVERIFY(text);
+  QVERIFY2(text->text().startsWith(u"<h3>"_s + heading), qPrintable(text->text()));
   const QStringList breaks = BreaksInsideWords(*text);
   QVERIFY2(breaks.isEmpty(), qPrintable(breaks.join(u'\n')));
   // Nothing of the text is cut off either.
