@@ -200,14 +200,17 @@ double LeadingNumber(std::string_view text) {
   while (start < text.size() && IsBlank(text[start])) ++start;
   const ShortDecimal number = ScanDecimal(text.substr(start));
   const std::size_t end = start + number.end;
-  // A blank may continue the number and an exponent scales it; both are the general reader's.
-  const bool ends =
-      end == text.size() || !(IsBlank(text[end]) || text[end] == 'e' || text[end] == 'E');
+  // A blank may continue the number and an exponent scales it; both are the general reader's, as
+  // is a character beyond ASCII, which may be a full-width digit, point, blank or exponent.
+  const bool ends = end == text.size() || !(IsBlank(text[end]) || text[end] == 'e' ||
+                                            text[end] == 'E' || IsBeyondAscii(text[end]));
   if (ends && number.count == 0) return 0.0;
   if (ends && number.count <= kShortDigits) return ValueOf(number);
   return GeneralLeadingNumber(text);
 }
 
+// A text with a character beyond ASCII is never read to its end here, so it always goes to the
+// general reader, which folds its full-width characters.
 std::optional<double> StrictNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

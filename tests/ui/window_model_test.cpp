@@ -6,7 +6,6 @@
 // The seed is printed on failure; BOLTLEN_MODEL_SEED=<seed> replays a run, BOLTLEN_MODEL_EVENTS
 // sets its length.
 
-#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -35,6 +34,7 @@ using testing_support::List;
 using testing_support::PickEntry;
 using testing_support::Picture;
 using testing_support::Shape;
+using testing_support::TypeText;
 using toolkit::Utf8;
 
 namespace {
@@ -44,20 +44,6 @@ QStringList TypedTexts() {
   return {u""_s,   u"12"_s,  u"0.5"_s,    u"2.5mm"_s, u"abc"_s, u"１２"_s,         u"1e400"_s,
           u"-3"_s, u" 7 "_s, u"."_s,      u"3"_s,     u"1,5"_s, u"1e-400"_s,       u"007."_s,
           u"2"_s,  u"1.3"_s, u"-1e308"_s, u"9e307"_s, u"M12"_s, QString(300, u'9')};
-}
-
-// Types as a user does: ASCII by keys, anything else (full-width digits) committed by the input
-// method, the way a Japanese keyboard delivers it.
-void TypeText(QLineEdit& field, const QString& text) {
-  bool ascii = true;
-  for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
-  if (ascii) {
-    QTest::keyClicks(&field, text);
-    return;
-  }
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QCoreApplication::sendEvent(&field, &commit);
 }
 
 // The controls the session touches and the rules read, found by name once: every event is
