@@ -14,6 +14,7 @@
 
 #include "calc/conversions.h"
 #include "calc/keisan.h"
+#include "calc/size_table.h"
 #include "ui/main/colours.h"
 #include "ui/main/main_window.h"
 #include "ui/toolkit/drop_down_list.h"
@@ -231,6 +232,19 @@ QString BrokenRule(const Form入力1& window, const Controls& w) {
   const bool noAnchor = window.state.NATTO == calc::kCutAnchor && window.state.CNATU == -1.0 &&
                         !w.Textcb->text().isEmpty();
   if (w.Labelinfo->isVisible() != noAnchor) return u"Labelinfo shown wrongly"_s;
+
+  // Once the user is done with the size list, it names the size the results are for: the loaded
+  // row's size, or its start text before any.
+  if (!w.Combom->lineEdit()->hasFocus()) {
+    QString loaded = u"input  M"_s;
+    for (const calc::SizeRow& row : calc::kSizeTable) {
+      if (window.state.Boltd == row.Boltd) loaded = toolkit::FromUtf8(row.text);
+    }
+    if (w.Combom->text() != loaded) {
+      return u"the size list shows '%1' away from the list, the results are for '%2'"_s.arg(
+          w.Combom->text().left(40), loaded);
+    }
+  }
 
   // The display keeps its form: digits, one point, digits; "0." while no entry is in progress.
   static const QRegularExpression form(u"^[0-9]+\\.[0-9]*$"_s);
