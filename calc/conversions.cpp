@@ -59,6 +59,20 @@ struct ShortDecimal {
   return number;
 }
 
+// The characters that may continue a number where the shortcut stops reading it: a blank, an
+// exponent that scales it, and any byte beyond ASCII, which may begin a full-width digit, point,
+// blank or exponent. All are the general reader's. One look-up instead of a chain of tests, on
+// the path of nearly every text.
+constexpr auto kMayContinue = [] {
+  std::array<bool, 256> mayContinue{};
+  for (int c = 0; c < 256; ++c) {
+    const auto character = static_cast<char>(c);
+    mayContinue[static_cast<std::size_t>(c)] =
+        IsBlank(character) || character == 'e' || character == 'E' || IsBeyondAscii(character);
+  }
+  return mayContinue;
+}();
+
 double ValueOf(const ShortDecimal& number) {
   const double magnitude = static_cast<double>(number.digits) / kPowersOfTen[number.decimals];
   return number.negative ? -magnitude : magnitude;
@@ -200,14 +214,14 @@ double LeadingNumber(std::string_view text) {
   while (start < text.size() && IsBlank(text[start])) ++start;
   const ShortDecimal number = ScanDecimal(text.substr(start));
   const std::size_t end = start + number.end;
-  // A blank may continue the number and an exponent scales it; both are the general reader's.
-  const bool ends =
-      end == text.size() || !(IsBlank(text[end]) || text[end] == 'e' || text[end] == 'E');
+  const bool ends = end == text.size() || !kMayContinue[static_cast<unsigned char>(text[end])];
   if (ends && number.count == 0) return 0.0;
   if (ends && number.count <= kShortDigits) return ValueOf(number);
   return GeneralLeadingNumber(text);
 }
 
+// A text with a character beyond ASCII is never read to its end here, so it always goes to the
+// general reader, which folds its full-width characters.
 std::optional<double> StrictNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

@@ -11,6 +11,10 @@
 
 namespace calc {
 
+// Both readers take the full-width characters a Japanese input method types as their ASCII
+// counterparts: the digits ０ to ９, "．", "＋", "－" and "−" (U+2212), "Ｅ" and "ｅ", and the
+// ideographic space U+3000 as a blank. "１２．５" reads as 12.5.
+
 // Lenient: skips blanks, tabs and line breaks anywhere, reads an optional sign, digits with at
 // most one '.', an optional exponent (E or e), and stops at the first character that cannot
 // continue the number. No digit read gives 0. Never fails; a value beyond the range of a double

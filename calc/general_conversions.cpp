@@ -57,9 +57,8 @@ void AddExponentDigit(long long& exponent, char digit) {
   if (exponent < 1'000'000'000) exponent = exponent * 10 + (digit - '0');
 }
 
-}  // namespace
-
-double GeneralLeadingNumber(std::string_view text) {
+// The readers proper, on texts whose full-width characters are already folded.
+double ReadLeadingNumber(std::string_view text) {
   NumberParts parts;
   std::size_t i = 0;
   const auto next = [&]() -> int {  // the next non-blank character, or -1 at the end
@@ -104,7 +103,7 @@ double GeneralLeadingNumber(std::string_view text) {
   return ValueOf(parts);
 }
 
-std::optional<double> GeneralStrictNumber(std::string_view text) {
+std::optional<double> ReadStrictNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
 
@@ -139,6 +138,20 @@ std::optional<double> GeneralStrictNumber(std::string_view text) {
   }
   if (i != text.size()) return std::nullopt;
   return ValueOf(parts);
+}
+
+}  // namespace
+
+// Only a text with a character beyond ASCII can hold a full-width one, so only such a text pays
+// for a folded copy.
+double GeneralLeadingNumber(std::string_view text) {
+  if (HasBeyondAscii(text)) return ReadLeadingNumber(FoldedToAscii(text));
+  return ReadLeadingNumber(text);
+}
+
+std::optional<double> GeneralStrictNumber(std::string_view text) {
+  if (HasBeyondAscii(text)) return ReadStrictNumber(FoldedToAscii(text));
+  return ReadStrictNumber(text);
 }
 
 namespace {

@@ -1,5 +1,9 @@
 #include "size_table.h"
 
+#include <string>
+
+#include "number_characters.h"
+
 namespace calc {
 namespace {
 
@@ -19,6 +23,24 @@ std::optional<std::size_t> SizeIndexNamed(std::string_view name) {
     if (name.size() == size.size() && (name[0] == 'M' || name[0] == 'm') &&
         name.substr(1) == size.substr(1))
       return index;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> SizeIndexTyped(std::string_view typed) {
+  // The digits and blanks an input method types in full width are the ASCII ones.
+  const std::string folded = FoldedToAscii(typed);
+  std::string_view name = folded;
+  while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
+  while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
+  for (const std::string_view m : {"M", "m", "Ｍ", "ｍ"}) {
+    if (name.starts_with(m)) {
+      name.remove_prefix(m.size());
+      break;
+    }
+  }
+  for (std::size_t index = 0; index < kSizeTable.size(); ++index) {
+    if (name == kSizeTable[index].text.substr(1)) return index;
   }
   return std::nullopt;
 }

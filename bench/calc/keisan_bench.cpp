@@ -43,6 +43,12 @@ void BM_StrictNumber(benchmark::State& run) {
 }
 BENCHMARK(BM_StrictNumber);
 
+// As a Japanese input method types a plate: the text is folded to ASCII first.
+void BM_LeadingNumberFullWidth(benchmark::State& run) {
+  for (auto _ : run) benchmark::DoNotOptimize(calc::LeadingNumber("１２．５"));
+}
+BENCHMARK(BM_LeadingNumberFullWidth);
+
 void BM_NumberText(benchmark::State& run) {
   const double value = 3 * 0.7 + 3.2;
   for (auto _ : run) benchmark::DoNotOptimize(calc::NumberText(value));

@@ -30,7 +30,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"second_point_stops", "1.2.3", 1.2}, ReadCase{"exponent", "2.5E2x", 250},
         ReadCase{"lower_exponent", "1e-2", 0.01}, ReadCase{"exponent_without_digits", "3E", 3},
         ReadCase{"tabs_and_line_breaks", "\t4\n.5", 4.5}, ReadCase{"sign_then_blank", "- 2", -2},
-        ReadCase{"full_width_digits_are_not_digits", "１２", 0},
         ReadCase{"underflow_is_zero", "1e-400", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -67,8 +66,57 @@ INSTANTIATE_TEST_SUITE_P(
                     StrictCase{"exponent", "1.5E+15", 1.5e15},
                     StrictCase{"dangling_exponent", "1E", std::nullopt},
                     StrictCase{"two_points", "1.2.3", std::nullopt},
-                    StrictCase{"grouping_is_not_a_number", "1,000", std::nullopt},
-                    StrictCase{"full_width", "２", std::nullopt}),
+                    StrictCase{"grouping_is_not_a_number", "1,000", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Japanese input method in full-width mode types these; both readers take them as the ASCII
+// text they stand for, alone or mixed with ASCII.
+struct FullWidthCase {
+  const char* name;
+  const char* text;
+  double lenient;
+  std::optional<double> strict;
+  friend void PrintTo(const FullWidthCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FullWidthTest : public testing::TestWithParam<FullWidthCase> {};
+
+TEST_P(FullWidthTest, ReadsAsTheAsciiText) {
+  EXPECT_EQ(calc::LeadingNumber(GetParam().text), GetParam().lenient);
+  EXPECT_EQ(calc::StrictNumber(GetParam().text), GetParam().strict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FullWidthTest,
+    testing::Values(FullWidthCase{"decimal", "１２．５", 12.5, 12.5},
+                    FullWidthCase{"whole", "２", 2, 2},
+                    FullWidthCase{"every_digit", "９８７６５４３２１０", 9876543210, 9876543210},
+                    FullWidthCase{"leading_point", "．５", 0.5, 0.5},
+                    FullWidthCase{"keypad_form", "１２．", 12, 12},
+                    FullWidthCase{"full_width_minus", "－３", -3, -3},
+                    FullWidthCase{"minus_sign", "−３", -3, -3},
+                    FullWidthCase{"minus_sign_before_ascii", "−3.5", -3.5, -3.5},
+                    FullWidthCase{"full_width_plus", "＋４", 4, 4},
+                    FullWidthCase{"exponent", "１．５Ｅ＋２", 150, 150},
+                    FullWidthCase{"lower_exponent", "２ｅ－１", 0.2, 0.2},
+                    FullWidthCase{"ideographic_spaces_around", "　２．５　", 2.5, 2.5},
+                    FullWidthCase{"ideographic_space_inside", "１　２．５", 12.5, std::nullopt},
+                    FullWidthCase{"ascii_digit_then_full_width", "1２", 12, 12},
+                    FullWidthCase{"ascii_then_full_width_point", "12．5", 12.5, 12.5},
+                    FullWidthCase{"full_width_then_ascii", "１2.５", 12.5, 12.5},
+                    FullWidthCase{"ascii_then_ideographic_space", "1　2", 12, std::nullopt},
+                    FullWidthCase{"ascii_exponent_letter", "１e２", 100, 100},
+                    FullWidthCase{"full_width_unit", "１２．５ｍｍ", 12.5, std::nullopt},
+                    FullWidthCase{"ascii_unit", "１２．５mm", 12.5, std::nullopt},
+                    FullWidthCase{"second_point_stops", "１．２．３", 1.2, std::nullopt},
+                    FullWidthCase{"full_width_comma_is_no_point", "１，５", 1, std::nullopt},
+                    FullWidthCase{"ideographic_point_is_no_point", "１。５", 1, std::nullopt},
+                    FullWidthCase{"full_width_letter", "２ａ", 2, std::nullopt},
+                    FullWidthCase{"size_name", "Ｍ１２", 0, std::nullopt},
+                    FullWidthCase{"kanji_numeral_is_no_digit", "一", 0, std::nullopt},
+                    FullWidthCase{"ideographic_zero_is_no_digit", "１〇", 1, std::nullopt},
+                    FullWidthCase{"cut_off_character", "１\xEF\xBC", 1, std::nullopt},
+                    FullWidthCase{"ideographic_spaces_alone", "　　", 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TextCase {

@@ -215,11 +215,12 @@ TEST_P(BadWasherField, EmptiesOnlyTheResultsThatNeedIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadWasherField,
-    testing::Values(
-        BadWasherCase{"empty_flat_count", &Fields::Textwkazu, "", "2", true},
-        BadWasherCase{"letters_in_flat_thickness", &Fields::Text平W厚, "2.5mm", "2.5", true},
-        BadWasherCase{"empty_spring_count", &Fields::Textskazu, "", "1", false},
-        BadWasherCase{"full_width_spring_thickness", &Fields::TextSW厚, "３", "3", false}),
+    testing::Values(BadWasherCase{"empty_flat_count", &Fields::Textwkazu, "", "2", true},
+                    BadWasherCase{"letters_in_flat_thickness", &Fields::Text平W厚, "2.5mm", "2.5",
+                                  true},
+                    BadWasherCase{"empty_spring_count", &Fields::Textskazu, "", "1", false},
+                    BadWasherCase{"full_width_unit_in_spring_thickness", &Fields::TextSW厚,
+                                  "３ｍｍ", "3", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Keisan, ValuesBeyondTheDoubleRangeShowEmptyText) {

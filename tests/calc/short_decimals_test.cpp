@@ -39,21 +39,25 @@ TEST_P(ShortcutReadTest, ReadsAsTheGeneralReaderDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShortcutReadTest,
-    testing::Values(EdgeText{"negative_zero", "-0"}, EdgeText{"negative_zero_decimal", "-0.000"},
-                    EdgeText{"sign_alone", "-"}, EdgeText{"point_alone", "-."},
-                    EdgeText{"empty", ""}, EdgeText{"tenth", "0.1"}, EdgeText{"hundredths", "4.35"},
-                    EdgeText{"fifteen_digits", "123456789012345"},
-                    EdgeText{"sixteen_digits", "1234567890123456"},
-                    EdgeText{"beyond_exact_integers", "9007199254740993"},
-                    EdgeText{"fifteen_decimals", "0.000000000000001"},
-                    EdgeText{"many_leading_zeros", "000000000000000012.5"},
-                    EdgeText{"long_tail", "1.00000000000000000000001"},
-                    EdgeText{"blanks_around", "  -7.125\t"}, EdgeText{"blank_inside", "7 .5"},
-                    EdgeText{"exponent", "2.5e3"}, EdgeText{"unit_after", "2.5mm"},
-                    EdgeText{"trailing_point", "5."}, EdgeText{"leading_point", "-.5"},
-                    EdgeText{"second_point", "1.2.3"},
-                    EdgeText{"largest_fifteen", "999999999999999"},
-                    EdgeText{"subnormal", "4.9406564584124654e-324"}, EdgeText{"huge", "1e400"}),
+    testing::Values(
+        EdgeText{"negative_zero", "-0"}, EdgeText{"negative_zero_decimal", "-0.000"},
+        EdgeText{"sign_alone", "-"}, EdgeText{"point_alone", "-."}, EdgeText{"empty", ""},
+        EdgeText{"tenth", "0.1"}, EdgeText{"hundredths", "4.35"},
+        EdgeText{"fifteen_digits", "123456789012345"},
+        EdgeText{"sixteen_digits", "1234567890123456"},
+        EdgeText{"beyond_exact_integers", "9007199254740993"},
+        EdgeText{"fifteen_decimals", "0.000000000000001"},
+        EdgeText{"many_leading_zeros", "000000000000000012.5"},
+        EdgeText{"long_tail", "1.00000000000000000000001"}, EdgeText{"blanks_around", "  -7.125\t"},
+        EdgeText{"blank_inside", "7 .5"}, EdgeText{"exponent", "2.5e3"},
+        EdgeText{"unit_after", "2.5mm"}, EdgeText{"trailing_point", "5."},
+        EdgeText{"leading_point", "-.5"}, EdgeText{"second_point", "1.2.3"},
+        EdgeText{"largest_fifteen", "999999999999999"},
+        EdgeText{"subnormal", "4.9406564584124654e-324"}, EdgeText{"huge", "1e400"},
+        // The shortcut stops at a character beyond ASCII, which may continue the number.
+        EdgeText{"full_width_digit_after", "1２"}, EdgeText{"full_width_point_after", "12．5"},
+        EdgeText{"ideographic_space_after", "1　2"}, EdgeText{"full_width_exponent_after", "2Ｅ3"},
+        EdgeText{"other_character_after", "2.5ｍｍ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EdgeValue {

@@ -84,4 +84,43 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"12", std::nullopt}, NameCase{" M12", std::nullopt},
                     NameCase{"", std::nullopt}, NameCase{"Ｍ12", std::nullopt}));
 
+// What the user types into the size list: a name with or without its M, in either width, blanks
+// around. Whatever names no row keeps the loaded size, so a near miss must name none.
+struct TypedCase {
+  const char* name;
+  const char* typed;
+  std::optional<std::size_t> row;
+  friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SizeIndexTyped : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(SizeIndexTyped, FindsTheRowATypedTextNames) {
+  EXPECT_EQ(calc::SizeIndexTyped(GetParam().typed), GetParam().row) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SizeIndexTyped,
+    testing::Values(
+        TypedCase{"name", "M12", 5}, TypedCase{"lower_case_m", "m12", 5},
+        TypedCase{"full_width", "Ｍ１２", 5}, TypedCase{"full_width_lower_case_m", "ｍ１２", 5},
+        TypedCase{"full_width_digits_after_ascii_m", "M１２", 5},
+        TypedCase{"blanks_around", " M12 ", 5}, TypedCase{"tab_before", "\tM12", 5},
+        TypedCase{"ideographic_spaces_around", "　Ｍ１２　", 5}, TypedCase{"digits_alone", "12", 5},
+        TypedCase{"full_width_digits_alone", "１２", 5}, TypedCase{"first_row", "M4", 0},
+        TypedCase{"single_digit_alone", "4", 0}, TypedCase{"last_row", "m24", 8},
+        TypedCase{"M20", "２０", 7}, TypedCase{"on_the_way_to_M12", "M1", std::nullopt},
+        TypedCase{"digit_on_the_way_to_12", "1", std::nullopt},
+        TypedCase{"m_alone", "M", std::nullopt}, TypedCase{"empty", "", std::nullopt},
+        TypedCase{"blanks_alone", "  ", std::nullopt},
+        TypedCase{"blank_inside", "M 12", std::nullopt},
+        TypedCase{"ideographic_space_inside", "Ｍ　１２", std::nullopt},
+        TypedCase{"leading_zero", "M012", std::nullopt}, TypedCase{"two_ms", "MM12", std::nullopt},
+        TypedCase{"no_such_size", "M14", std::nullopt}, TypedCase{"longer", "M120", std::nullopt},
+        TypedCase{"unit_after", "M12mm", std::nullopt}, TypedCase{"decimal", "12.0", std::nullopt},
+        TypedCase{"sign", "+12", std::nullopt}, TypedCase{"other_letter", "X12", std::nullopt},
+        TypedCase{"start_text", "input  M", std::nullopt},
+        TypedCase{"start_text_and_size", "input  M12", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -219,6 +219,43 @@ TEST(BoltListTest, QuotedAndEmptyCellsReadAsTheWindowWould) {
   EXPECT_EQ(Lines(run.err).size(), 2u) << run.err;
 }
 
+// Cells typed with a Japanese input method on: each row of the list is one case, its cells echoed
+// as given and read as their ASCII counterparts.
+TEST(BoltListTest, FullWidthCellsReadAsTheirAsciiCounterparts) {
+  struct Row {
+    const char* cells;
+    const char* l1;
+    const char* error;  // the part of the row's error that names the cell, or empty
+  };
+  const Row rows[] = {
+      {"M12,hex,１０,１２,,,,,", "30", ""},
+      {"M12,hex,２１．５,,,,,,", "29.5", ""},
+      {"M12,hex,　２２　,,,,,,", "30", ""},
+      {"M12,hex,2２,,,０,,３,", "31", ""},
+      {"M12,hex,22,,,,１,,０．５", "24.5", ""},
+      {"M12,hex,２．２ｅ１,,,,,,", "30", ""},
+      {"M12,hex,－１,,,,,,", "", "plate1: '－１' is negative"},
+      {"M12,hex,10,,,１．５,,,", "", "flat_washers: '１．５' is not a whole number"},
+  };
+  std::string list = kHeader;
+  for (const Row& row : rows) (list += row.cells) += '\n';
+  const auto run = RunCli({"--batch", "-"}, list);
+  EXPECT_EQ(run.status, 1);
+  const OutputTable table(run.out);
+  ASSERT_EQ(table.RowCount(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].cells);
+    EXPECT_EQ(table.Cell(i, "l1"), rows[i].l1);
+    const std::string error = table.Cell(i, "error");
+    if (*rows[i].error == '\0') {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_NE(error.find(rows[i].error), std::string::npos) << error;
+    }
+  }
+  EXPECT_EQ(table.Cell(0, "plate1"), "１０");  // echoed as typed
+}
+
 TEST(BoltListTest, QuoteLeftOpenAtTheEndOfTheListIsThatRowsError) {
   const auto run =
       RunCli({"--batch", "-"}, std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,\"10");

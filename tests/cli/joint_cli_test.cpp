@@ -264,6 +264,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PlateNotANumber", {"--size", "M12", "--plate", "ten"}, {"--plate", "'ten'"}},
         RefusalCase{"PlateWithUnit", {"--size", "M12", "--plate", "12mm"}, {"--plate", "'12mm'"}},
         RefusalCase{"PlateNegative", {"--size", "M12", "--plate", "-1"}, {"--plate", "'-1'"}},
+        RefusalCase{"FullWidthPlateWithUnit",
+                    {"--size", "M12", "--plate", "１２ｍｍ"},
+                    {"--plate", "'１２ｍｍ'", "not a number"}},
+        RefusalCase{"FullWidthPlateNegative",
+                    {"--size", "M12", "--plate", "－１"},
+                    {"--plate", "'－１'", "negative"}},
+        RefusalCase{"FullWidthCountFraction",
+                    {"--size", "M12", "--flat-washers", "１．５"},
+                    {"--flat-washers", "'１．５'", "whole number"}},
         RefusalCase{
             "PlateBeyondRange", {"--size", "M12", "--plate", "1e999"}, {"--plate", "'1e999'"}},
         RefusalCase{"SecondPlateRefused",
@@ -376,7 +385,23 @@ INSTANTIATE_TEST_SUITE_P(
             {"--size", "M12", "--plate", "22", "--flat-washers", "0", "--spring-washers", "0"},
             "22"},
         AcceptedCase{"ZeroThickness", {"--size", "M12", "--plate", "0"}, "8"},
-        AcceptedCase{"LargeButWithinRange", {"--size", "M12", "--plate", "1e307"}, "1e+307"}),
+        AcceptedCase{"LargeButWithinRange", {"--size", "M12", "--plate", "1e307"}, "1e+307"},
+        // As a Japanese input method types them.
+        AcceptedCase{
+            "FullWidthPlates", {"--size", "M12", "--plate", "１０", "--plate", "１２"}, "30"},
+        AcceptedCase{"FullWidthDecimal", {"--size", "M12", "--plate", "２１．５"}, "29.5"},
+        AcceptedCase{"FullWidthAndAsciiMixed", {"--size", "M12", "--plate", "2２"}, "30"},
+        AcceptedCase{"IdeographicSpacesAround", {"--size", "M12", "--plate", "　２２　"}, "30"},
+        AcceptedCase{"FullWidthExponent", {"--size", "M12", "--plate", "２．２Ｅ＋１"}, "30"},
+        AcceptedCase{"MinusSignInExponent", {"--size", "M12", "--plate", "2200e−2"}, "30"},
+        AcceptedCase{
+            "FullWidthWasherCounts",
+            {"--size", "M12", "--plate", "22", "--flat-washers", "０", "--spring-washers", "３"},
+            "31"},
+        AcceptedCase{"FullWidthWasherThicknesses",
+                     {"--size", "M12", "--plate", "22", "--flat-washer-thickness", "１",
+                      "--spring-washer-thickness", "０．５"},
+                     "24.5"}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpTest, DocumentsEveryOptionOnStandardOutput) {

@@ -69,6 +69,58 @@ void CheckReadBack(double x) {
   if (calc::LeadingNumber(text) != *back) Fail("the two readers disagree on NumberText", text);
 }
 
+// The text as a Japanese input method in full-width mode would type it: every ASCII character
+// that has a full-width counterpart replaced by it where keep says so, minus signs alternating
+// between "－" and "−". Both readers must read it exactly as the text itself.
+std::string FullWidthVariant(std::string_view text, std::uint8_t keep) {
+  std::string variant;
+  bool minusSign = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if ((keep >> (i % 8)) & 1) {
+      variant += c;
+    } else if (c >= '0' && c <= '9') {
+      variant += "\xEF\xBC";
+      variant += static_cast<char>(0x90 + (c - '0'));
+    } else if (c == '-') {
+      variant += minusSign ? "−" : "－";
+      minusSign = !minusSign;
+    } else {
+      switch (c) {
+        case '.':
+          variant += "．";
+          break;
+        case '+':
+          variant += "＋";
+          break;
+        case 'E':
+          variant += "Ｅ";
+          break;
+        case 'e':
+          variant += "ｅ";
+          break;
+        case ' ':
+          variant += "　";
+          break;
+        default:
+          variant += c;
+      }
+    }
+  }
+  return variant;
+}
+
+void CheckFullWidth(std::string_view text, std::uint8_t keep, double lenient,
+                    const std::optional<double>& strict) {
+  const std::string variant = FullWidthVariant(text, keep);
+  if (!SameBits(calc::LeadingNumber(variant), lenient))
+    Fail("LeadingNumber reads the full-width text differently", variant);
+  const auto fullWidth = calc::StrictNumber(variant);
+  if (fullWidth.has_value() != strict.has_value() || (strict && !SameBits(*fullWidth, *strict)))
+    Fail("StrictNumber reads the full-width text differently", variant);
+  CheckShortcuts(variant, calc::LeadingNumber(variant), fullWidth);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,6 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   CheckShortcuts(text, lenient, strict);
+
+  // All of it in full width, and mixed with ASCII as the first byte picks.
+  CheckFullWidth(text, 0, lenient, strict);
+  if (size > 0) CheckFullWidth(text, data[0], lenient, strict);
 
   CheckReadBack(lenient);
   if (strict) CheckReadBack(*strict);

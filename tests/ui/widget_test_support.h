@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -77,11 +78,25 @@ inline bool PickEntry(toolkit::DropDownList& list, const QString& entry) {
   return QTest::qWaitFor([view] { return !view->isVisible(); });
 }
 
+// Types as a user does: ASCII key by key, anything else (full-width digits) committed at once by
+// the input method, the way a Japanese keyboard delivers it.
+inline void TypeText(QLineEdit& field, const QString& text) {
+  bool ascii = true;
+  for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
+  if (ascii) {
+    QTest::keyClicks(&field, text);
+    return;
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QCoreApplication::sendEvent(&field, &commit);
+}
+
 // Replaces a field's whole text by typing, as a user who selects all and types does.
 inline void TypeInto(QLineEdit& field, const QString& text) {
   field.setFocus();
   field.selectAll();
-  QTest::keyClicks(&field, text);
+  TypeText(field, text);
 }
 
 }  // namespace testing_support

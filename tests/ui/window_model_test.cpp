@@ -6,7 +6,6 @@
 // The seed is printed on failure; BOLTLEN_MODEL_SEED=<seed> replays a run, BOLTLEN_MODEL_EVENTS
 // sets its length.
 
-#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +14,7 @@
 
 #include "calc/conversions.h"
 #include "calc/keisan.h"
+#include "calc/size_table.h"
 #include "ui/main/colours.h"
 #include "ui/main/main_window.h"
 #include "ui/toolkit/drop_down_list.h"
@@ -35,6 +35,7 @@ using testing_support::List;
 using testing_support::PickEntry;
 using testing_support::Picture;
 using testing_support::Shape;
+using testing_support::TypeText;
 using toolkit::Utf8;
 
 namespace {
@@ -44,20 +45,6 @@ QStringList TypedTexts() {
   return {u""_s,   u"12"_s,  u"0.5"_s,    u"2.5mm"_s, u"abc"_s, u"１２"_s,         u"1e400"_s,
           u"-3"_s, u" 7 "_s, u"."_s,      u"3"_s,     u"1,5"_s, u"1e-400"_s,       u"007."_s,
           u"2"_s,  u"1.3"_s, u"-1e308"_s, u"9e307"_s, u"M12"_s, QString(300, u'9')};
-}
-
-// Types as a user does: ASCII by keys, anything else (full-width digits) committed by the input
-// method, the way a Japanese keyboard delivers it.
-void TypeText(QLineEdit& field, const QString& text) {
-  bool ascii = true;
-  for (const QChar c : text) ascii = ascii && c.unicode() < 0x80;
-  if (ascii) {
-    QTest::keyClicks(&field, text);
-    return;
-  }
-  QInputMethodEvent commit;
-  commit.setCommitString(text);
-  QCoreApplication::sendEvent(&field, &commit);
 }
 
 // The controls the session touches and the rules read, found by name once: every event is
@@ -245,6 +232,19 @@ QString BrokenRule(const Form入力1& window, const Controls& w) {
   const bool noAnchor = window.state.NATTO == calc::kCutAnchor && window.state.CNATU == -1.0 &&
                         !w.Textcb->text().isEmpty();
   if (w.Labelinfo->isVisible() != noAnchor) return u"Labelinfo shown wrongly"_s;
+
+  // Once the user is done with the size list, it names the size the results are for: the loaded
+  // row's size, or its start text before any.
+  if (!w.Combom->lineEdit()->hasFocus()) {
+    QString loaded = u"input  M"_s;
+    for (const calc::SizeRow& row : calc::kSizeTable) {
+      if (window.state.Boltd == row.Boltd) loaded = toolkit::FromUtf8(row.text);
+    }
+    if (w.Combom->text() != loaded) {
+      return u"the size list shows '%1' away from the list, the results are for '%2'"_s.arg(
+          w.Combom->text().left(40), loaded);
+    }
+  }
 
   // The display keeps its form: digits, one point, digits; "0." while no entry is in progress.
   static const QRegularExpression form(u"^[0-9]+\\.[0-9]*$"_s);

@@ -53,6 +53,7 @@ class Form入力1 : public toolkit::Window {
   // Size list (size_list.cpp).
   void Combom_Click();
   void Combom_Change();
+  void Combom_EditFinished();
   void Textcb_Change();
 
   // Recalculation: every input change recalculates (recalculation.cpp).
@@ -114,6 +115,7 @@ class Form入力1 : public toolkit::Window {
   toolkit::TextField* Textピッチ = nullptr;
   // The size row last loaded into the state; it stays in force after the list's text is edited.
   std::optional<std::size_t> m_loadedSizeRow;
+  QString m_sizeListStartText;  // what the list shows until a size is loaded
 
   // Recalculation: the washer inputs and every result.
   void ConnectRecalculation();

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace toolkit {
 
@@ -21,6 +22,7 @@ DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     m_listIndex = -1;
     emit edited();
   });
+  connect(lineEdit(), &QLineEdit::editingFinished, this, &DropDownList::editFinished);
 }
 
 void DropDownList::AddItem(const QString& entry) {
@@ -31,6 +33,20 @@ void DropDownList::AddItem(const QString& entry) {
   // still show no selection and its own text.
   if (currentIndex() != before) setCurrentIndex(before);
   if (lineEdit()->text() != kept) lineEdit()->setText(kept);
+}
+
+void DropDownList::SelectTypedEntry(int index) {
+  m_listIndex = index;
+  if (currentIndex() == index) return;
+  // QComboBox writes the entry's text into the text part; the user's own text goes back at once.
+  // No signal of the text part fires for either: nothing was typed.
+  QLineEdit* edit = lineEdit();
+  const QString typed = edit->text();
+  const int cursor = edit->cursorPosition();
+  const QSignalBlocker blocker(edit);
+  setCurrentIndex(index);
+  edit->setText(typed);
+  edit->setCursorPosition(cursor);
 }
 
 void DropDownList::setText(const QString& text) {
