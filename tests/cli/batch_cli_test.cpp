@@ -16,6 +16,7 @@
 
 namespace {
 
+using cli::Language;
 using cli_test::Lines;
 using cli_test::ParseCsv;
 using cli_test::RunCli;
@@ -116,7 +117,7 @@ class MixedBoltListTest : public testing::Test {
   void SetUp() override {
     const std::string path = UniqueTempPath("mixed_joints.csv");
     std::ofstream(path) << MixedList();
-    run_ = RunCli({"--batch", path});
+    run_ = RunCli({"--batch", path}, {}, cli::Language::kEnglish);
   }
   cli_test::CliRun run_;
 };
@@ -220,8 +221,8 @@ TEST(BoltListTest, QuotedAndEmptyCellsReadAsTheWindowWould) {
 }
 
 TEST(BoltListTest, QuoteLeftOpenAtTheEndOfTheListIsThatRowsError) {
-  const auto run =
-      RunCli({"--batch", "-"}, std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,\"10");
+  const auto run = RunCli({"--batch", "-"}, std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,\"10",
+                          Language::kEnglish);
   EXPECT_EQ(run.status, 1);
   const OutputTable table(run.out);
   ASSERT_EQ(table.RowCount(), 2u);
@@ -292,7 +293,8 @@ TEST(BoltListTest, JsonGivesAnArrayOfTheSameRows) {
 
 TEST(BoltListTest, TotalOutOfRangeIsTheRowsErrorInJsonToo) {
   const auto run = RunCli({"--batch", "-", "--format", "json"},
-                          std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,1e308,1e308,,,,,\n");
+                          std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,1e308,1e308,,,,,\n",
+                          Language::kEnglish);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "boltlen-calc: line 3: the total is out of range\n");
   const auto rows = nlohmann::json::parse(run.out);
@@ -342,7 +344,7 @@ class RefusedHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(RefusedHeaderTest, ExitsTwoWithOneLineAndNoOutput) {
   const HeaderCase& c = GetParam();
-  const auto run = RunCli({"--batch", "-"}, c.list);
+  const auto run = RunCli({"--batch", "-"}, c.list, Language::kEnglish);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
@@ -356,11 +358,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
                                "spring_washers,spring_thickness\nM12,hex,10,,,,,,\n",
                                "'spring_thickness'"},
-                    HeaderCase{
-                        "MissingColumn",
-                        "size,kind,plate1,plate2,flat_washers,flat_washer_thickness,spring_washers,"
-                        "spring_washer_thickness\n",
-                        "'plate3'"},
+                    HeaderCase{"SizeMissing",
+                               "kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+                               "spring_washers,spring_washer_thickness\nhex,10,,,,,,\n",
+                               "column 'size' is missing"},
+                    HeaderCase{"OnlyTappedColumns", "material,thread_depth\nsteel,10\n",
+                               "column 'size' is missing"},
                     HeaderCase{"RepeatedColumn",
                                "size,size,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
                                "spring_washers,spring_washer_thickness\n",
@@ -383,7 +386,8 @@ TEST(BoltListTest, WorkersChangeNothingInTheOutput) {
     std::istringstream in(list);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::RunBatch(in, out, err, cli::Format::kText, workers);
+    const int status =
+        cli::RunBatch(in, out, err, {cli::Format::kText, cli::Language::kJapanese}, workers);
     return std::tuple(status, out.str(), err.str());
   };
   const auto [status, out, err] = runWith(0);
