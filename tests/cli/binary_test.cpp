@@ -127,9 +127,42 @@ TEST_P(EnvironmentRunTest, ReportIsInTheLanguageAskedFor) {
             "45.25");
 }
 
+// The help and the refusals follow the same rule as the report, CLI11's refusals included.
+TEST_P(EnvironmentRunTest, HelpAndRefusalsAreInTheLanguageAskedFor) {
+  const EnvironmentRun& c = GetParam();
+  const auto help = RunBinary(std::string("--help ") + c.arguments, "", "", c.environment);
+  ASSERT_EQ(help.status, 0) << help.err;
+  const auto lines = cli_test::Lines(help.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[2],
+            c.english ? "Usage: boltlen-calc [OPTIONS]" : "使い方: boltlen-calc [オプション]");
+  struct Refusal {
+    const char* arguments;
+    const char* japanese;
+    const char* english;
+  };
+  for (const Refusal& r :
+       {Refusal{"--size M12 --plate abc", "--plate の値「abc」は数値ではありません。",
+                "--plate: 'abc' is not a number"},
+        Refusal{"--size M12 --colour red", "--colour というオプションはありません。",
+                "unknown option --colour"},
+        Refusal{"--size M12 --plate", "--plate の値がありません。", "--plate: a value is missing"},
+        Refusal{"--batch - --format excel", "--batch のボルトリストが空です。見出し行が要ります。",
+                "--batch: the bolt list is empty; it needs a header row"}}) {
+    SCOPED_TRACE(r.arguments);
+    const auto run = RunBinary(std::string(r.arguments) + " " + c.arguments, "", "", c.environment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("boltlen-calc: ") + (c.english ? r.english : r.japanese) + "\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Environments, EnvironmentRunTest,
     testing::Values(
+        EnvironmentRun{"LangJapanese", "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8", "",
+                       false},
+        EnvironmentRun{"LcAllC", "-u LANGUAGE LC_ALL=C LANG=en_US.UTF-8", "", false},
         EnvironmentRun{"LangEnglish", "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8", "",
                        true},
         EnvironmentRun{"LangC", kJapaneseEnvironment, "", false},
