@@ -11,12 +11,38 @@
 #include "batch_blocks.h"
 #include "batch_writer.h"
 #include "csv_records.h"
+#include "echoed_value.h"
 #include "joint_fields.h"
 #include "joint_result.h"
 #include "text.h"
+#include "translation.h"
 
 namespace cli {
 namespace {
+
+// Messages of "boltlen-calc/messages". A reason in Japanese ends its own sentence.
+constexpr std::string_view kReadingFailed =
+    BOLTLEN_TEXT("boltlen-calc/messages", "--batch のボルトリストを最後まで読めませんでした。");
+constexpr std::string_view kEmptyList =
+    BOLTLEN_TEXT("boltlen-calc/messages", "--batch のボルトリストが空です。見出し行が要ります。");
+constexpr std::string_view kHeaderRefused =
+    BOLTLEN_TEXT("boltlen-calc/messages", "--batch の %1 行目: %2見出しに書ける列は %3 です。");
+constexpr std::string_view kCarriageReturnInHeader = BOLTLEN_TEXT(
+    "boltlen-calc/messages",
+    "見出し行の中に CR があります。行末は LF か CR LF で、行末が CR だけのファイルは読めません。");
+constexpr std::string_view kUnknownColumn =
+    BOLTLEN_TEXT("boltlen-calc/messages", "不明な列「%1」があります。");
+constexpr std::string_view kColumnTwice =
+    BOLTLEN_TEXT("boltlen-calc/messages", "列「%1」が 2 回あります。");
+constexpr std::string_view kColumnMissing =
+    BOLTLEN_TEXT("boltlen-calc/messages", "列「%1」がありません。");
+constexpr std::string_view kHeaderColumnCount =
+    BOLTLEN_TEXT("boltlen-calc/messages", "見出しの列が %1 個あります。");
+constexpr std::string_view kRowLine = BOLTLEN_TEXT("boltlen-calc/messages", "%1 行目: %2");
+constexpr std::string_view kCarriageReturnInCell = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」に CR があります。行末は LF か CR LF です。");
+constexpr std::string_view kWrongColumnCount =
+    BOLTLEN_TEXT("boltlen-calc/messages", "列の数が違います: セルが %1 個、見出しは %2 列です。");
 
 // Only a line feed ends a line, so a carriage return before anything else stays in its cell.
 bool HoldsCarriageReturn(std::string_view cell) {
@@ -31,8 +57,8 @@ constexpr std::array<std::size_t, kFieldCount> MissingColumns() {
 
 class BatchRun final : public CsvRecordSink {
  public:
-  BatchRun(std::ostream& out, std::ostream& err, Format format, unsigned workers)
-      : out_(out), err_(err), outputFormat_(format), workers_(workers) {}
+  BatchRun(std::ostream& out, std::ostream& err, BatchOutput output, unsigned workers)
+      : out_(out), err_(err), output_(output), workers_(workers) {}
 
   // Called from inside the CSV reader, which is C: nothing may be thrown through it, so a failure
   // stops the reading and is thrown again from Finish.
@@ -54,61 +80,72 @@ class BatchRun final : public CsvRecordSink {
   int Finish(bool readAll) {
     if (failure_) std::rethrow_exception(failure_);
     if (headerRefused_) return 2;
-    if (!readAll) err_ << "boltlen-calc: --batch: reading the bolt list failed\n";
+    if (!readAll) Say(kReadingFailed);
     if (!pipeline_) {
-      if (readAll) err_ << "boltlen-calc: --batch: the bolt list is empty; it needs a header row\n";
+      if (readAll) Say(kEmptyList);
       return 2;
     }
     pipeline_->Finish();
     out_ << format_->Closing(anyRow_);
     out_.flush();
     if (!out_) {
-      err_ << "boltlen-calc: the output could not be written\n";
+      Say(kNotWritten);
       return 1;
     }
     return failedRows_ > 0 || !readAll ? 1 : 0;
   }
 
  private:
-  // The header names the nine common columns and any of the tapped hole's three, in any order,
-  // each once. Nothing is written before it is accepted.
+  void Say(std::string_view message) {
+    err_ << "boltlen-calc: " << Message(output_.language, message) << '\n';
+  }
+
+  // The header names size and any of the other columns, in any order, each once; a column it
+  // leaves out is read as empty in every row. Nothing is written before it is accepted.
   bool ReadHeader(const CsvRecord& record) {
-    std::string refusal;
+    std::string_view refusal;
+    std::string refused;  // what the refusal names
     // A carriage return first, as a file with CR-only line ends is one long line that may well
     // be too long as well.
     if (std::any_of(record.cells.begin(), record.cells.end(), HoldsCarriageReturn)) {
-      refusal =
-          "a carriage return inside the header line; lines end with LF or CR LF, and a "
-          "file with CR-only line ends is not read";
+      refusal = kCarriageReturnInHeader;
     } else if (!record.problem.empty()) {
-      refusal = std::string(record.problem);
+      refusal = record.problem;
     }
     std::array<bool, kFieldCount> seen{};
     for (std::size_t i = 0; i < record.cells.size() && refusal.empty(); ++i) {
       const std::string_view name = record.cells[i];
       const auto column = std::find(kColumnNames.begin(), kColumnNames.end(), name);
       if (column == kColumnNames.end()) {
-        refusal = "unknown column " + Quoted(name);
+        refusal = kUnknownColumn;
+        refused = EchoedValue(name);
       } else {
         const auto field = static_cast<std::size_t>(column - kColumnNames.begin());
-        if (seen[field]) refusal = "column " + Quoted(name) + " appears twice";
+        if (seen[field]) {
+          refusal = kColumnTwice;
+          refused = EchoedValue(name);
+        }
         seen[field] = true;
         cellOfField_[field] = i;
       }
     }
     const auto common = seen.begin() + kCommonFieldCount;
     if (refusal.empty()) {
-      const auto missing = std::find(seen.begin(), common, false);
-      if (missing != common) {
-        refusal = "column " + Quoted(kColumnNames[missing - seen.begin()]) + " is missing";
+      if (!seen[static_cast<std::size_t>(Field::kSize)]) {
+        refusal = kColumnMissing;
+        refused = kColumnNames[static_cast<std::size_t>(Field::kSize)];
       } else if (record.cellCount != record.cells.size()) {
-        refusal = "the header has " + std::to_string(record.cellCount) + " columns";
+        refusal = kHeaderColumnCount;
+        refused = std::to_string(record.cellCount);
       }
     }
     if (!refusal.empty()) {
-      err_ << "boltlen-calc: --batch: line " << record.line << ": " << refusal
-           << "; the header names "
-           << Joined(std::span(kColumnNames).first(kCommonFieldCount), ",", ",") << '\n';
+      const Language language = output_.language;
+      err_ << "boltlen-calc: "
+           << Message(language, kHeaderRefused,
+                      {std::to_string(record.line), Message(language, refusal, {refused}),
+                       Joined(std::span(kColumnNames).first(kCommonFieldCount), ",", ",")})
+           << '\n';
       headerRefused_ = true;
       return false;
     }
@@ -116,11 +153,13 @@ class BatchRun final : public CsvRecordSink {
     // A list without the tapped hole's columns comes back exactly as it always has.
     const std::size_t echoed =
         std::find(common, seen.end(), true) == seen.end() ? kCommonFieldCount : kFieldCount;
-    format_ = outputFormat_ == Format::kJson ? MakeJsonFormat(echoed) : MakeCsvFormat(echoed);
+    format_ = output_.format == Format::kJson ? MakeJsonFormat(echoed) : MakeCsvFormat(echoed);
     echoesLines_ = headerColumns_ == echoed;
     for (std::size_t field = 0; field < echoed; ++field) {
       echoesLines_ = echoesLines_ && cellOfField_[field] == field;
     }
+    // Excel reads a CSV file as UTF-8 only after this mark; without it, in the ANSI code page.
+    if (output_.format == Format::kExcel) out_ << kUtf8ByteOrderMark;
     out_ << format_->Opening();
     pipeline_.emplace([this](Block& block) { Compute(block); },
                       [this](Block& block) { Write(block); }, workers_);
@@ -133,6 +172,7 @@ class BatchRun final : public CsvRecordSink {
     // be cleared for every row.
     JointResult result;
     std::string error;
+    std::string shown;
     BatchRow row;
     JointTexts texts;
     const auto& records = block.Records();
@@ -151,28 +191,41 @@ class BatchRun final : public CsvRecordSink {
       }
 
       error.clear();
+      // A row's error is told twice: in English in its error column, which is the same in both
+      // languages, and on standard error in the run's language.
+      const auto fail = [&](const auto& describe) {
+        error = describe(Language::kEnglish);
+        shown = output_.language == Language::kEnglish ? error : describe(output_.language);
+      };
       // A line split directly is known to hold no carriage return.
       const auto carriageReturn =
           record.unquoted ? row.inputs.end()
                           : std::find_if(row.inputs.begin(), row.inputs.end(), HoldsCarriageReturn);
       if (!record.problem.empty()) {
-        error = record.problem;
+        fail([&](Language language) { return Message(language, record.problem); });
       } else if (carriageReturn != row.inputs.end()) {
         const auto field = static_cast<std::size_t>(carriageReturn - row.inputs.begin());
-        error = std::string(kColumnNames[field]) + ": " + Quoted(*carriageReturn) +
-                " holds a carriage return; lines end with LF or CR LF";
+        fail([&](Language language) {
+          return Message(language, kCarriageReturnInCell,
+                         {kColumnNames[field], EchoedValue(*carriageReturn)});
+        });
       } else if (record.cellCount != headerColumns_) {
-        error = "wrong column count: " + std::to_string(record.cellCount) +
-                " cells, the header has " + std::to_string(headerColumns_);
+        fail([&](Language language) {
+          return Message(language, kWrongColumnCount,
+                         {std::to_string(record.cellCount), std::to_string(headerColumns_)});
+        });
       } else {
         const JointReading reading = ReadJoint(texts);
         if (reading.error) {
-          error = std::string(kColumnNames[static_cast<std::size_t>(reading.error->field)]) + ": " +
-                  reading.error->reason;
+          const FieldError& fieldError = *reading.error;
+          fail([&](Language language) {
+            return FieldErrorText(
+                fieldError, kColumnNames[static_cast<std::size_t>(fieldError.field)], language);
+          });
         } else {
           ComputeJointResult(reading.inputs, result);
           if (OutOfRange(reading.inputs, result.outputs)) {
-            error = kOutOfRange;
+            fail([&](Language language) { return Message(language, kOutOfRange); });
           } else {
             row.result = &result;
           }
@@ -187,7 +240,9 @@ class BatchRun final : public CsvRecordSink {
               : std::nullopt;
       if (!error.empty()) {
         ++block.failedRows;
-        block.errors += "boltlen-calc: line " + std::to_string(record.line) + ": " + error + '\n';
+        block.errors += "boltlen-calc: " +
+                        Message(output_.language, kRowLine, {std::to_string(record.line), shown}) +
+                        '\n';
         row.error = error;
       }
       format_->AppendRow(block.output, row, block.sequence == 0 && r == 0);
@@ -204,7 +259,7 @@ class BatchRun final : public CsvRecordSink {
 
   std::ostream& out_;
   std::ostream& err_;
-  Format outputFormat_;
+  BatchOutput output_;
   std::unique_ptr<BatchFormat> format_;  // set once the header is accepted
   unsigned workers_;
   std::size_t headerColumns_ = 0;
@@ -220,9 +275,9 @@ class BatchRun final : public CsvRecordSink {
 
 }  // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, Format format,
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
              unsigned workers) {
-  BatchRun run(out, err, format, workers);
+  BatchRun run(out, err, output, workers);
   const bool readAll = ReadCsvRecords(in, run);
   return run.Finish(readAll);
 }

@@ -5,14 +5,26 @@
 #include <istream>
 #include <ostream>
 
+#include "calc/translatable.h"
+#include "language.h"
 #include "options.h"
 
 namespace cli {
 
+// A message of "boltlen-calc/messages", for whatever writes to standard output.
+inline constexpr std::string_view kNotWritten =
+    BOLTLEN_TEXT("boltlen-calc/messages", "出力を書き込めませんでした。");
+
+struct BatchOutput {
+  Format format = Format::kText;
+  // Of the lines on standard error. The rows' error column is the same in both languages.
+  Language language = Language::kJapanese;
+};
+
 // Returns the exit status: 0 when every row was computed, 1 when a row failed or the output
 // could not be written, 2 when the header was refused (then nothing is written to out).
 // workers: threads that compute rows beside the reading one; 0 computes on the reading thread.
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, Format format,
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
              unsigned workers);
 
 }  // namespace cli

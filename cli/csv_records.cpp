@@ -11,18 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "calc/translatable.h"
+
 namespace cli {
 namespace {
 
-constexpr std::string_view kUnterminatedQuote = "broken quoting: a quote is not closed on its line";
-constexpr std::string_view kStrayQuote = "broken quoting: a quote inside a cell must be doubled";
-constexpr std::string_view kLineTooLong = "line longer than 1 MiB";
+constexpr std::string_view kUnterminatedQuote = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "引用符が壊れています: 同じ行の中で閉じていない引用符があります。");
+constexpr std::string_view kStrayQuote = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "引用符が壊れています: セルの中の引用符は 2 つ重ねて書きます。");
+constexpr std::string_view kLineTooLong =
+    BOLTLEN_TEXT("boltlen-calc/messages", "行が 1 MiB を超えています。");
 
 // Strict: a stray quote is an error instead of a guess. Every line feed outside quotes is
 // reported, which tells a line that closed its quotes from one that did not.
 constexpr unsigned char kParserOptions = CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL;
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // A line ends at its line feed alone. libcsv would also end a record at a carriage return, and a
 // stray one would then split a line in two records under one line number; the reader drops the
@@ -76,7 +79,8 @@ class Reader {
       if (got == 0) break;
       std::string_view data(block.data(), got);
       // A byte order mark is no part of the first column's name, quoted or not.
-      if (first && data.starts_with(kUtf8Bom)) data.remove_prefix(kUtf8Bom.size());
+      if (first && data.starts_with(kUtf8ByteOrderMark))
+        data.remove_prefix(kUtf8ByteOrderMark.size());
       first = false;
       Feed(data);
     }

@@ -18,7 +18,8 @@ struct CsvRecord {
   std::size_t line = 0;                     // 1 for the first line
   std::span<const std::string_view> cells;  // the first kMaxKeptCells cells
   std::size_t cellCount = 0;                // every cell of the record, kept or not
-  std::string_view problem;                 // why the line could not be read; empty when fine
+  // Why the line could not be read, a message of "boltlen-calc/messages"; empty when fine.
+  std::string_view problem;
   // The one piece of text the kept cells are views into, so that they can be copied at once;
   // empty where there is none.
   std::string_view bytes;
@@ -30,6 +31,7 @@ struct CsvRecord {
 };
 
 inline constexpr std::size_t kMaxKeptCells = 16;
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr std::size_t kMaxLineBytes = 1 << 20;
 
 class CsvRecordSink {

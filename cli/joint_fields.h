@@ -9,10 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/joint.h"
+#include "language.h"
 
 namespace cli {
 
@@ -53,10 +55,19 @@ inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
 // times the diameter and no thread depth. The size has no default.
 using JointTexts = std::array<std::optional<std::string_view>, kFieldCount>;
 
+// Why a field was refused, kept apart from the words so that one refusal can be told in either
+// language: a bolt list writes it into its error column in English and onto standard error in
+// the language of the run.
 struct FieldError {
   Field field;
-  std::string reason;  // "'abc' is not a number"
+  std::string_view pattern;  // a message: %1 the field's name, %2 the value, %3 the choices
+  std::string value;         // as a message shows it (EchoedValue)
+  std::span<const std::string_view> choices;  // the names to give instead, where there are some
 };
+
+// "--plate の値「abc」は数値ではありません。": the refusal in the language, the field called by
+// the name the user gave it (an option or a column).
+std::string FieldErrorText(const FieldError& error, std::string_view name, Language language);
 
 struct JointReading {
   calc::JointInputs inputs;  // views into the texts that were read

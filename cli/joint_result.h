@@ -10,6 +10,7 @@
 #include "calc/joint.h"
 #include "calc/keisan.h"
 #include "calc/stock_lengths.h"
+#include "calc/translatable.h"
 
 namespace cli {
 
@@ -26,7 +27,9 @@ void ComputeJointResult(const calc::JointInputs& inputs, JointResult& result);
 // read as a finite number by then, so a result left empty that the window would show is such a
 // sum; the command line refuses the joint instead of printing blanks. A tapped hole without a
 // thread depth has no maximum by design.
-inline constexpr std::string_view kOutOfRange = "the total is out of range";
+// A message of "boltlen-calc/messages".
+inline constexpr std::string_view kOutOfRange =
+    BOLTLEN_TEXT("boltlen-calc/messages", "合計が数値の範囲を超えています。");
 bool OutOfRange(const calc::JointInputs& inputs, const calc::KeisanOutputs& outputs);
 
 // The message label's text while it is shown, otherwise empty.

@@ -18,63 +18,71 @@
 namespace cli {
 namespace {
 
-// The help is written in English, with the Japanese names of the window's captions and kinds
-// where it speaks of them; only the texts that hold Japanese have an English of their own in the
-// translation file. {placeholders} are filled in when the help is written.
-constexpr std::string_view kDescription = BOLTLEN_TEXT(
-    "boltlen-calc/help",
-    "boltlen-calc: the bolt length calculation of the window, for one joint or a whole bolt list.\n"
-    "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。");
+// The help's texts, marked for translation like every text the user sees. {placeholders} are
+// filled in when the help is written. A Japanese line holds about half as many characters as an
+// English one in the same width of terminal.
+constexpr std::string_view kDescription =
+    BOLTLEN_TEXT("boltlen-calc/help",
+                 "boltlen-calc: ウィンドウと同じボルト長さの計算を、1 "
+                 "か所の締結にもボルトリスト全体にも行います。\n"
+                 "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。");
 
 // Paragraphs, a blank line between each.
 constexpr std::array<std::string_view, 6> kFooter{
-    R"(Defaults are those the window sets: the kind's washer counts (hex nut and cap nut
-2 flat washers, cut anchor and tapped hole 1; always 1 spring washer) and the size's washer
-thicknesses. Thicknesses are mm and must read as numbers of 0 or more; counts are whole numbers
-of 0 or more.)",
+    BOLTLEN_TEXT("boltlen-calc/help",
+                 R"(既定値はウィンドウと同じです: 平ワッシャーの枚数は締結の種類の値（六角ナットと
+袋ナットは 2 枚、カットアンカーとめねじは 1 枚）、スプリングワッシャーは常に 1 枚、
+ワッシャーの厚さはサイズの値です。厚さは mm で、0 以上の数値を指定します。枚数は
+0 以上の整数です。)"),
+    BOLTLEN_TEXT("boltlen-calc/help",
+                 R"(めねじ（--kind tapped、タップ穴）: ボルトは板とワッシャーを通り、板とは別の、
+めねじを切った部材にねじ込まれます。ねじ込み長さ（L3）は呼び径に材質の係数（steel 1.0、
+cast-iron 1.5、aluminium 2.0）を掛けた値か --engagement の値で、最小長さは L1 に
+ねじ込み長さを足した長さです。--thread-depth（めねじ深さ L2: 使える完全ねじ部の深さ。
+貫通したねじ穴では部材の厚さ）を指定すると、最大長さは L1 にめねじ深さを足した長さ
+です。めねじ深さがねじ込み長さより浅いときはメッセージ「{tooShallowMessage}」
+を出し、長さは出しません。指定しなければ最大長さはなく、推奨長さは最小長さ以上で最短の
+規格長さです。ねじ込み長さとめねじ深さは 0 より大きい mm の値です。--material、
+--engagement、--thread-depth は --kind tapped のときだけ指定できます。)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
-        R"(Tapped hole (--kind tapped, めねじ（タップ穴）): the bolt passes through the plates and the
-washers and is screwed into a tapped part, which is not one of the plates. The thread
-engagement (ねじ込み長さ, L3) is the nominal diameter times 1.0 for steel, 1.5 for cast-iron
-or 2.0 for aluminium, or --engagement; the minimum length is L1 plus the engagement. With
---thread-depth (めねじ深さ, L2: the usable full thread; for a part tapped through, its
-thickness) the maximum length is L1 plus the depth; a depth shallower than the engagement
-gives the message {tooShallowMessage} and no lengths. Without it there is no
-maximum, and the recommended length is the shortest stock length at or above the minimum.
-Engagement and depth are mm above 0. --material, --engagement and --thread-depth go with
---kind tapped only.)"),
+        R"(出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に
+ある規格長さ（ISO 4017 / JIS B 1180、200 mm を超える長さは ISO 4014）と、そのうち最短の
+推奨長さを出します。'*' は、そのサイズの全ねじの通常範囲を外れる長さ（半ねじ品または
+受注生産）の印です。--format json では次の項目を持つ 1 つのオブジェクトを出します:
+total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
+min_length, max_length, message, recommended_length, stock_lengths
+([{"length", "fully_threaded"}]), shortest_stock_length_above_minimum（範囲内に規格長さが
+ないときだけ値が入ります）。ウィンドウで空欄になる結果は null です。めねじでは material と
+engagement_factor（--engagement を指定したときは null）が加わります。カットアンカーの
+ないサイズではメッセージが「{noAnchorMessage}」となり、長さは出しません。)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
-        R"(Output: the window's results under its Japanese captions, then the preferred stock lengths
-(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
-the recommended one, the shortest. A '*' marks a length outside the size's usual fully-threaded
-range: part-threaded or made to order. With --format json: one object with total_thickness,
-flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
-message, recommended_length, stock_lengths ([{"length", "fully_threaded"}]) and
-shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
-result the window leaves empty is null; a tapped hole adds material and engagement_factor
-(null for a given engagement). For a size without a cut anchor the message reads
-{noAnchorMessage} and the lengths are left out.)"),
-    R"(Bolt list (--batch FILE, '-' for standard input): CSV with a header row naming the columns
-{columns} (any order), and for tapped holes
-any of {tappedColumns}; an empty cell takes the default above. Output on standard
-output, one row per input row in the same order: line, the inputs as given (the nine, or all
-twelve when the header names one of the tapped hole's columns), total_thickness, flat_washer_total,
-spring_washer_total, washer_total, l1, l2, l3, min_length, max_length, message,
-recommended_length, stock_lengths (space-separated, '*' as above),
-shortest_stock_length_above_minimum, error. A row that cannot be used keeps its inputs, gets
-its error and empty results, and a line on standard error with its line number; the other
-rows are still computed. --format json writes a JSON array of the same rows.
-Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes
-the row an error, and a header holding one is refused: files with CR-only line ends are
-not read. The line number of a row is the line it stands on, blank lines counted.)",
-    R"(A value shown in an error message is cut to its first 40 characters ('…' marks the cut),
-with control characters written as \xNN. A total beyond the range of numbers is an error:
-"the total is out of range".)",
-    R"(Exit status: 0 done; 1 a bolt list row failed, or the output could not be written;
-2 the command line or the bolt list header was refused (one line on standard error,
-nothing on standard output).)"};
+        R"(ボルトリスト（--batch FILE、'-' は標準入力）: 1 行目が見出し行の CSV です。見出しには
+size が必ず要り、ほかに次の列を任意の順で書けます:
+{columns}
+めねじでは {tappedColumns} も書けます。書かなかった列は、
+空のセルと同じく上の既定値になります。標準出力には入力の各行につき 1 行を同じ順で出します:
+line、入力のままの値（9 列。見出しにない列は空。めねじの列が見出しに 1 つでもあれば
+12 列）、total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
+min_length, max_length, message, recommended_length, stock_lengths（空白区切り、'*' は
+上と同じ）、shortest_stock_length_above_minimum, error。使えない行は入力をそのまま残して
+error 列にエラーを入れ（この列は言語によらず英語です）、結果は空にし、標準エラーに行番号
+付きで 1 行出します。ほかの行はそのまま計算します。--format json では同じ行を JSON の
+配列で出します。--format excel では CSV の先頭に UTF-8 の BOM（バイト順マーク）を付けるので、
+日本語の Windows の Excel で開いても日本語が化けません。
+行末は LF か CR LF です。それ以外の場所の CR はセルの一部となり、その行はエラーになります。
+見出し行に CR があれば読みません。行末が CR だけのファイルは読めません。行番号はその行が
+ある行の番号で、空行も数えます。)"),
+    BOLTLEN_TEXT("boltlen-calc/help",
+                 R"(エラーメッセージに出す値は先頭の 40 文字までで（切ったところに '…'）、制御文字は
+\xNN と書きます。合計が数値の範囲を超えるとエラーです（ボルトリストの error 列では
+"the total is out of range"）。)"),
+    BOLTLEN_TEXT(
+        "boltlen-calc/help",
+        R"(終了ステータス: 0 正常終了。1 ボルトリストにエラーの行があった、または出力を書き込め
+なかった。2 コマンドラインかボルトリストの見出し行を受け付けなかった（標準エラーに 1 行
+出し、標準出力には何も出しません）。)")};
 
 // Every option, in the order --help lists them. A field of none: not a joint input.
 struct OptionEntry {
@@ -85,41 +93,90 @@ struct OptionEntry {
 };
 
 constexpr std::array<OptionEntry, 13> kOptions{{
-    {"--size", Field::kSize, "SIZE", "bolt size: {sizes} (required for one joint)"},
+    {"--size", Field::kSize, "SIZE",
+     BOLTLEN_TEXT("boltlen-calc/help", "ボルトサイズ: {sizes}（1 か所の計算では必須）")},
     {"--kind", Field::kKind, "KIND",
      BOLTLEN_TEXT("boltlen-calc/help",
-                  "hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or "
-                  "tapped (めねじ)")},
-    {"--plate", Field::kPlate1, "MM", "thickness of a plate to clamp; up to three times"},
+                  "hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、"
+                  "tapped（めねじ）")},
+    {"--plate", Field::kPlate1, "MM",
+     BOLTLEN_TEXT("boltlen-calc/help", "締める板の厚さ。3 回まで指定できます")},
     {"--flat-washers", Field::kFlatWashers, "N",
-     "number of flat washers (default 2, anchor and tapped 1)"},
+     BOLTLEN_TEXT("boltlen-calc/help", "平ワッシャーの枚数（既定 2、anchor と tapped は 1）")},
     {"--flat-washer-thickness", Field::kFlatWasherThickness, "MM",
-     "thickness of one flat washer (default: the size's)"},
-    {"--spring-washers", Field::kSpringWashers, "N", "number of spring washers (default 1)"},
+     BOLTLEN_TEXT("boltlen-calc/help", "平ワッシャー 1 枚の厚さ（既定: サイズの値）")},
+    {"--spring-washers", Field::kSpringWashers, "N",
+     BOLTLEN_TEXT("boltlen-calc/help", "スプリングワッシャーの枚数（既定 1）")},
     {"--spring-washer-thickness", Field::kSpringWasherThickness, "MM",
-     "thickness of one spring washer (default: the size's)"},
+     BOLTLEN_TEXT("boltlen-calc/help", "スプリングワッシャー 1 枚の厚さ（既定: サイズの値）")},
     {"--material", Field::kMaterial, "MATERIAL",
-     "tapped part: steel (default), cast-iron or aluminium"},
+     BOLTLEN_TEXT(
+         "boltlen-calc/help",
+         "めねじ側の材質: steel（鋼、既定）、cast-iron（鋳鉄）、aluminium（アルミニウム合金）")},
     {"--engagement", Field::kEngagement, "MM",
-     "thread engagement in the tapped part (default: diameter x the material's factor)"},
+     BOLTLEN_TEXT("boltlen-calc/help", "めねじへのねじ込み長さ（既定: 呼び径 × 材質の係数）")},
     {"--thread-depth", Field::kThreadDepth, "MM",
-     "usable thread depth of the tapped hole; sets the maximum length"},
-    {"--format", std::nullopt, "FORMAT", "text (default; CSV for --batch) or json"},
-    {"--batch", std::nullopt, "FILE", "compute every joint of a CSV bolt list; '-' reads stdin"},
+     BOLTLEN_TEXT("boltlen-calc/help", "めねじの使えるねじ深さ。最大長さが決まります")},
+    {"--format", std::nullopt, "FORMAT",
+     BOLTLEN_TEXT("boltlen-calc/help",
+                  "text（既定。--batch では CSV）、json、または excel（--batch のみ: Excel で\n"
+                  "日本語が化けない、BOM 付き UTF-8 の CSV）")},
+    {"--batch", std::nullopt, "FILE",
+     BOLTLEN_TEXT("boltlen-calc/help", "CSV のボルトリストの全行を計算します。'-' は標準入力")},
     {"--lang", std::nullopt, "ja|en",
-     "text report and help in ja (Japanese) or en (English); JSON and CSV are the same in both\n"
-     "(default: en when the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that is set starts\n"
-     "with en, otherwise ja)"},
+     BOLTLEN_TEXT(
+         "boltlen-calc/help",
+         "テキスト出力・ヘルプ・メッセージを ja（日本語）か en（英語）で出します。JSON と CSV は\n"
+         "どちらでも同じです（既定: LANGUAGE、LC_ALL、LC_MESSAGES、LANG のうち最初に設定されて\n"
+         "いるものが en で始まれば en、それ以外は ja）")},
 }};
+
+// CLI11's own words in the help.
+constexpr std::string_view kHelpFlagHelp =
+    BOLTLEN_TEXT("boltlen-calc/help", "このヘルプを表示して終了します");
+constexpr std::string_view kUsageLabel = BOLTLEN_TEXT("boltlen-calc/help", "使い方");
+constexpr std::string_view kVersionFlagHelp =
+    BOLTLEN_TEXT("boltlen-calc/help", "バージョンを表示して終了します");
+constexpr std::string_view kOptionsLabel = BOLTLEN_TEXT("boltlen-calc/help", "オプション");
+constexpr std::string_view kOptionsGroup = BOLTLEN_TEXT("boltlen-calc/help", "オプション一覧");
+
+// What --format takes, in the order of Format.
+constexpr std::array<std::string_view, 3> kFormatNames{"text", "json", "excel"};
+
+constexpr std::string_view kValueMissing =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値がありません。");
+constexpr std::string_view kUnknownOption =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 というオプションはありません。");
+constexpr std::string_view kUnknownOptionWithValue =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 というオプションはありません（値「%2」）。");
+constexpr std::string_view kUnexpectedArgument =
+    BOLTLEN_TEXT("boltlen-calc/messages",
+                 "余分な引数「%1」があります。値はそれぞれのオプションの後に書きます。");
+constexpr std::string_view kGivenTwice =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 が 2 回指定されています（「%2」と「%3」）。");
+constexpr std::string_view kFourthPlate = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "--plate の「%1」は 4 枚目の板です。締める板は 3 枚までです。");
+constexpr std::string_view kNotAFormat =
+    BOLTLEN_TEXT("boltlen-calc/messages",
+                 "--format の値「%1」は出力形式ではありません。%2 を指定してください。");
+constexpr std::string_view kNotALanguage =
+    BOLTLEN_TEXT("boltlen-calc/messages",
+                 "--lang の値「%1」は言語ではありません。ja または en を指定してください。");
+constexpr std::string_view kNotWithBatch = BOLTLEN_TEXT(
+    "boltlen-calc/messages",
+    "%1「%2」は --batch と一緒には指定できません。各締結の値はボルトリストに書きます。");
+constexpr std::string_view kExcelWithoutBatch = BOLTLEN_TEXT(
+    "boltlen-calc/messages",
+    "--format excel はボルトリストの CSV の形式です。--batch と一緒に指定してください。");
 
 constexpr std::size_t kHelpWidth = 95;
 
-// The bolt list's common columns, broken after a comma where a line would grow past the help's
-// width.
+// The bolt list's common columns after size, broken after a comma where a line would grow past
+// the help's width.
 std::string WrappedColumns() {
   std::string text;
   std::size_t lineStart = 0;
-  for (std::size_t i = 0; i < kCommonFieldCount; ++i) {
+  for (std::size_t i = 1; i < kCommonFieldCount; ++i) {
     const std::string_view name = kColumnNames[i];
     const bool last = i + 1 == kCommonFieldCount;
     if (text.size() - lineStart + name.size() + (last ? 0 : 1) > kHelpWidth) {
@@ -161,9 +218,11 @@ std::string Footer(Language language) {
   return footer;
 }
 
-// --help is written while the command line is read, so its language is found first: the one
-// --lang names, or the environment's when it names none.
-Language HelpLanguage(const std::vector<std::string>& args, Language environment) {
+}  // namespace
+
+// --help and the refusals are written while the command line is read, so its language is found
+// first.
+Language RequestedLanguage(const std::vector<std::string>& args, Language environment) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::optional<Language> named;
     if (args[i] == "--lang" && i + 1 < args.size()) named = LanguageNamed(args[i + 1]);
@@ -172,8 +231,6 @@ Language HelpLanguage(const std::vector<std::string>& args, Language environment
   }
   return environment;
 }
-
-}  // namespace
 
 std::string_view OptionName(Field field) {
   if (field == Field::kPlate2 || field == Field::kPlate3) field = Field::kPlate1;
@@ -192,25 +249,33 @@ JointTexts TextsOf(const Options& options) {
 }
 
 OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language environment) {
-  const Language helpLanguage = HelpLanguage(args, environment);
-  CLI::App app{HelpText(kDescription, helpLanguage), "boltlen-calc"};
-  app.footer(Footer(helpLanguage));
+  const Language language = RequestedLanguage(args, environment);
+  const auto helpText = [&](std::string_view text) {
+    return std::string(Translated(language, kHelpContext, text));
+  };
+  CLI::App app{HelpText(kDescription, language), "boltlen-calc"};
+  app.footer(Footer(language));
   app.allow_extras(true);
-  app.get_formatter()->column_width(36);
+  // The group first: the help flag takes the defaults when it is made.
+  app.option_defaults()->group(helpText(kOptionsGroup));
+  app.set_help_flag("-h,--help", helpText(kHelpFlagHelp));
+  const auto formatter = app.get_formatter();
+  formatter->column_width(36);
+  formatter->label("Usage", helpText(kUsageLabel));
+  formatter->label("OPTIONS", helpText(kOptionsLabel));
 
   // CLI11 collects every occurrence as text, one value each; the counting and the checks are
   // ours, so that a repeated option is refused naming both of its values.
   std::array<std::vector<std::string>, kOptions.size()> given;
   for (std::size_t i = 0; i < kOptions.size(); ++i) {
-    app.add_option(std::string(kOptions[i].name), given[i],
-                   HelpText(kOptions[i].help, helpLanguage))
+    app.add_option(std::string(kOptions[i].name), given[i], HelpText(kOptions[i].help, language))
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false)
         ->type_name(std::string(kOptions[i].value));
   }
   app.set_version_flag("--version", std::string("boltlen-calc ") + boltlen::kVersion,
-                       "print the version and exit");
+                       helpText(kVersionFlagHelp));
   const auto valuesOf = [&](std::string_view name) -> const std::vector<std::string>& {
     for (std::size_t i = 0; i < kOptions.size(); ++i) {
       if (kOptions[i].name == name) return given[i];
@@ -219,8 +284,8 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
   };
 
   OptionsOutcome outcome;
-  const auto refuse = [&](std::string message) {
-    outcome.error = std::move(message);
+  const auto refuse = [&](std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    outcome.error = Message(language, pattern, parts);
     return outcome;
   };
   // CLI11 takes whatever follows an option as its value, even another option: "--plate --size
@@ -233,7 +298,7 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
     const bool takesValue =
         std::any_of(kOptions.begin(), kOptions.end(),
                     [&](const OptionEntry& option) { return option.name == args[i]; });
-    if (takesValue && nextIsOption) return refuse(args[i] + ": a value is missing");
+    if (takesValue && nextIsOption) return refuse(kValueMissing, {args[i]});
   }
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -247,21 +312,22 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
     return outcome;
   } catch (const CLI::ParseError& error) {
     // Every option takes any text and extras are left to us, so only a missing value gets here;
-    // CLI11 names the option before a colon.
+    // CLI11 names the option before a colon. Its own words are English only, so the message is
+    // ours.
     const std::string what = error.what();
-    return refuse(what.substr(0, what.find(':')) + ": a value is missing");
+    return refuse(kValueMissing, {what.substr(0, what.find(':'))});
   }
 
   for (const std::string& extra : app.remaining()) {
     if (extra.starts_with("-") && extra.size() > 1) {
       const auto equals = extra.find('=');
       if (equals != std::string::npos) {
-        return refuse("unknown option " + EchoedValue(extra.substr(0, equals)) + " (with value " +
-                      Quoted(extra.substr(equals + 1)) + ")");
+        return refuse(kUnknownOptionWithValue, {EchoedValue(extra.substr(0, equals)),
+                                                EchoedValue(extra.substr(equals + 1))});
       }
-      return refuse("unknown option " + EchoedValue(extra));
+      return refuse(kUnknownOption, {EchoedValue(extra)});
     }
-    return refuse("unexpected argument " + Quoted(extra) + "; every value follows its option");
+    return refuse(kUnexpectedArgument, {EchoedValue(extra)});
   }
 
   Options options;
@@ -269,37 +335,28 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
   for (const OptionEntry& option : kOptions) {
     const std::vector<std::string>& values = valuesOf(option.name);
     if (option.name == "--plate" || values.empty()) continue;
-    if (values.size() > 1) {
-      return refuse(std::string(option.name) + ": given twice (" + Quoted(values[0]) + ", then " +
-                    Quoted(values[1]) + ")");
-    }
+    if (values.size() > 1)
+      return refuse(kGivenTwice, {option.name, EchoedValue(values[0]), EchoedValue(values[1])});
     if (option.field) options.fields[static_cast<std::size_t>(*option.field)] = values.front();
   }
 
   const std::vector<std::string>& plates = valuesOf("--plate");
-  if (plates.size() > 3) {
-    return refuse("--plate: " + Quoted(plates[3]) +
-                  " is a fourth plate; a joint clamps at most three");
-  }
+  if (plates.size() > 3) return refuse(kFourthPlate, {EchoedValue(plates[3])});
   for (std::size_t i = 0; i < plates.size(); ++i) {
     options.fields[static_cast<std::size_t>(Field::kPlate1) + i] = plates[i];
   }
 
   if (const auto& format = valuesOf("--format"); !format.empty()) {
-    if (format.front() == "text") {
-      options.format = Format::kText;
-    } else if (format.front() == "json") {
-      options.format = Format::kJson;
-    } else {
-      return refuse("--format: " + Quoted(format.front()) + " is not a format; give text or json");
+    const auto named = std::find(kFormatNames.begin(), kFormatNames.end(), format.front());
+    if (named == kFormatNames.end()) {
+      return refuse(kNotAFormat, {EchoedValue(format.front()), ListOf(language, kFormatNames)});
     }
+    options.format = static_cast<Format>(named - kFormatNames.begin());
   }
 
-  if (const auto& language = valuesOf("--lang"); !language.empty()) {
-    const auto named = LanguageNamed(language.front());
-    if (!named) {
-      return refuse("--lang: " + Quoted(language.front()) + " is not a language; give ja or en");
-    }
+  if (const auto& lang = valuesOf("--lang"); !lang.empty()) {
+    const auto named = LanguageNamed(lang.front());
+    if (!named) return refuse(kNotALanguage, {EchoedValue(lang.front())});
     options.language = *named;
   }
 
@@ -308,11 +365,12 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
     // The bolt list gives every joint's inputs; an option beside it would be silently ignored.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
       if (options.fields[i]) {
-        return refuse(std::string(OptionName(static_cast<Field>(i))) + " " +
-                      Quoted(*options.fields[i]) +
-                      " cannot be combined with --batch; the bolt list gives each joint's values");
+        return refuse(kNotWithBatch,
+                      {OptionName(static_cast<Field>(i)), EchoedValue(*options.fields[i])});
       }
     }
+  } else if (options.format == Format::kExcel) {
+    return refuse(kExcelWithoutBatch, {});
   }
   outcome.options = std::move(options);
   return outcome;

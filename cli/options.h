@@ -13,7 +13,9 @@
 
 namespace cli {
 
-enum class Format { kText, kJson };
+// kText: the text report, or CSV for a bolt list; kExcel: a bolt list's CSV with a UTF-8 byte
+// order mark first, which Excel needs to read the Japanese in it as UTF-8.
+enum class Format { kText, kJson, kExcel };
 
 struct Options {
   std::array<std::optional<std::string>, kFieldCount> fields;  // as given; unset when not given
@@ -25,12 +27,16 @@ struct Options {
 struct OptionsOutcome {
   std::optional<Options> options;  // set when the command line reads
   std::string helpText;            // set for --help, and to the version line for --version
-  std::string error;               // one line without the program name, set when refused
+  std::string error;  // one line without the program name, in its language, set when refused
 };
 
 // args: the arguments after the program name; environment: the language when --lang names none,
 // for the text report and --help.
 OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language environment);
+
+// The language of --help and of the messages: the one --lang names, or the environment's when it
+// names none that reads.
+Language RequestedLanguage(const std::vector<std::string>& args, Language environment);
 
 // The option that sets a joint field: "--plate" for all three plates.
 std::string_view OptionName(Field field);

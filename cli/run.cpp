@@ -10,33 +10,35 @@
 #include "joint_result.h"
 #include "options.h"
 #include "text.h"
+#include "translation.h"
 
 namespace cli {
 namespace {
 
-int Refuse(std::ostream& err, std::string_view message) {
+constexpr std::string_view kCannotOpen =
+    BOLTLEN_TEXT("boltlen-calc/messages", "--batch のファイル「%1」を開けません。");
+
+int Refuse(std::ostream& err, std::string_view message, int status = 2) {
   err << "boltlen-calc: " << message << '\n';
-  return 2;
+  return status;
 }
 
 // Whatever went to standard output must have arrived: a full disk or a closed pipe is a failure
 // even where the rest went well.
-int Written(std::ostream& out, std::ostream& err, int status) {
+int Written(std::ostream& out, std::ostream& err, Language language, int status) {
   out.flush();
-  if (!out) {
-    err << "boltlen-calc: the output could not be written\n";
-    return 1;
-  }
+  if (!out) return Refuse(err, Message(language, kNotWritten), 1);
   return status;
 }
 
 int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                 Format format) {
-  if (path == "-") return RunBatch(in, out, err, format, DefaultWorkerCount());
+                 const Options& options) {
+  const BatchOutput output{options.format, options.language};
+  if (path == "-") return RunBatch(in, out, err, output, DefaultWorkerCount());
   std::ifstream file(path, std::ios::binary);
   if (!file)
-    return Refuse(err, "--batch: '" + EchoedValue(path, path.size()) + "' cannot be opened");
-  return RunBatch(file, out, err, format, DefaultWorkerCount());
+    return Refuse(err, Message(options.language, kCannotOpen, {EchoedValue(path, path.size())}));
+  return RunBatch(file, out, err, output, DefaultWorkerCount());
 }
 
 }  // namespace
@@ -46,24 +48,25 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const OptionsOutcome outcome = ParseOptions(args, environment);
   if (!outcome.helpText.empty()) {
     out << outcome.helpText;
-    return Written(out, err, 0);
+    return Written(out, err, RequestedLanguage(args, environment), 0);
   }
   if (!outcome.options) return Refuse(err, outcome.error);
   const Options& options = *outcome.options;
 
-  if (options.batch) return RunBatchFile(*options.batch, in, out, err, options.format);
+  if (options.batch) return RunBatchFile(*options.batch, in, out, err, options);
 
   const JointTexts texts = TextsOf(options);
   const JointReading reading = ReadJoint(texts);
   if (reading.error) {
-    return Refuse(err,
-                  std::string(OptionName(reading.error->field)) + ": " + reading.error->reason);
+    return Refuse(
+        err, FieldErrorText(*reading.error, OptionName(reading.error->field), options.language));
   }
   const JointResult result = ComputeJointResult(reading.inputs);
-  if (OutOfRange(reading.inputs, result.outputs)) return Refuse(err, kOutOfRange);
+  if (OutOfRange(reading.inputs, result.outputs))
+    return Refuse(err, Message(options.language, kOutOfRange));
   out << (options.format == Format::kJson ? JointJson(reading.inputs, result)
                                           : JointText(reading.inputs, result, options.language));
-  return Written(out, err, 0);
+  return Written(out, err, options.language, 0);
 }
 
 }  // namespace cli

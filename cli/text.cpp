@@ -1,7 +1,5 @@
 #include "text.h"
 
-#include "echoed_value.h"
-
 namespace cli {
 
 std::string_view Trimmed(std::string_view text) {
@@ -9,10 +7,6 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::string Quoted(std::string_view text) {
-  return '\'' + EchoedValue(text) + '\'';
 }
 
 std::u32string CodePoints(std::string_view text) {

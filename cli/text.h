@@ -1,7 +1,8 @@
 #pragma once
 
-// Small text rules the whole command line shares: how a cell or caption is trimmed, how a value
-// stands in a message, and how a list of choices reads.
+// Small text rules the whole command line shares: how a cell or caption is trimmed, and how a
+// list of choices reads. A value in a message stands between the message's own quotes, 'abc' or
+// 「abc」, as EchoedValue shows it.
 
 #include <span>
 #include <string>
@@ -11,10 +12,6 @@ namespace cli {
 
 // Without the blanks and tabs around it.
 std::string_view Trimmed(std::string_view text);
-
-// 'text', so an empty or blank value is still seen in a message; cut and escaped as EchoedValue
-// does, so a message never carries what the terminal would act on.
-std::string Quoted(std::string_view text);
 
 // The code points of UTF-8 text, read as a terminal counts them: each lead byte says how many
 // bytes its character takes, and a character cut off at the end keeps what it has.

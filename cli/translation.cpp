@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "calc/translatable.h"
 #include "english_texts.h"
+#include "text.h"
 
 namespace cli {
 
@@ -16,6 +18,17 @@ std::string_view EnglishText(std::string_view context, std::string_view text) {
 
 std::string_view Translated(Language language, std::string_view context, std::string_view text) {
   return language == Language::kEnglish ? EnglishText(context, text) : text;
+}
+
+std::string Message(Language language, std::string_view pattern,
+                    std::initializer_list<std::string_view> parts) {
+  return calc::WithArguments(Translated(language, kMessagesContext, pattern), parts);
+}
+
+std::string ListOf(Language language, std::span<const std::string_view> names) {
+  return Joined(
+      names, Translated(language, kMessagesContext, BOLTLEN_TEXT("boltlen-calc/messages", "、")),
+      Translated(language, kMessagesContext, BOLTLEN_TEXT("boltlen-calc/messages", " または ")));
 }
 
 }  // namespace cli

@@ -421,22 +421,156 @@
 <context>
     <name>boltlen-calc/help</name>
     <message>
-        <source>boltlen-calc: the bolt length calculation of the window, for one joint or a whole bolt list.
+        <source>boltlen-calc: ウィンドウと同じボルト長さの計算を、1 か所の締結にもボルトリスト全体にも行います。
 ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。</source>
         <translation>boltlen-calc: the bolt length calculation of the window, for one joint or a whole bolt list.
 Bolt length calculation: the length of bolt that the plates, washers and nut kind need.</translation>
     </message>
     <message>
-        <source>Tapped hole (--kind tapped, めねじ（タップ穴）): the bolt passes through the plates and the
-washers and is screwed into a tapped part, which is not one of the plates. The thread
-engagement (ねじ込み長さ, L3) is the nominal diameter times 1.0 for steel, 1.5 for cast-iron
-or 2.0 for aluminium, or --engagement; the minimum length is L1 plus the engagement. With
---thread-depth (めねじ深さ, L2: the usable full thread; for a part tapped through, its
-thickness) the maximum length is L1 plus the depth; a depth shallower than the engagement
-gives the message {tooShallowMessage} and no lengths. Without it there is no
-maximum, and the recommended length is the shortest stock length at or above the minimum.
-Engagement and depth are mm above 0. --material, --engagement and --thread-depth go with
---kind tapped only.</source>
+        <source>既定値はウィンドウと同じです: 平ワッシャーの枚数は締結の種類の値（六角ナットと
+袋ナットは 2 枚、カットアンカーとめねじは 1 枚）、スプリングワッシャーは常に 1 枚、
+ワッシャーの厚さはサイズの値です。厚さは mm で、0 以上の数値を指定します。枚数は
+0 以上の整数です。</source>
+        <translation>Defaults are those the window sets: the kind&apos;s washer counts (hex nut and cap nut
+2 flat washers, cut anchor and tapped hole 1; always 1 spring washer) and the size&apos;s washer
+thicknesses. Thicknesses are mm and must read as numbers of 0 or more; counts are whole numbers
+of 0 or more.</translation>
+    </message>
+    <message>
+        <source>ボルトリスト（--batch FILE、&apos;-&apos; は標準入力）: 1 行目が見出し行の CSV です。見出しには
+size が必ず要り、ほかに次の列を任意の順で書けます:
+{columns}
+めねじでは {tappedColumns} も書けます。書かなかった列は、
+空のセルと同じく上の既定値になります。標準出力には入力の各行につき 1 行を同じ順で出します:
+line、入力のままの値（9 列。見出しにない列は空。めねじの列が見出しに 1 つでもあれば
+12 列）、total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
+min_length, max_length, message, recommended_length, stock_lengths（空白区切り、&apos;*&apos; は
+上と同じ）、shortest_stock_length_above_minimum, error。使えない行は入力をそのまま残して
+error 列にエラーを入れ（この列は言語によらず英語です）、結果は空にし、標準エラーに行番号
+付きで 1 行出します。ほかの行はそのまま計算します。--format json では同じ行を JSON の
+配列で出します。--format excel では CSV の先頭に UTF-8 の BOM（バイト順マーク）を付けるので、
+日本語の Windows の Excel で開いても日本語が化けません。
+行末は LF か CR LF です。それ以外の場所の CR はセルの一部となり、その行はエラーになります。
+見出し行に CR があれば読みません。行末が CR だけのファイルは読めません。行番号はその行が
+ある行の番号で、空行も数えます。</source>
+        <translation>Bolt list (--batch FILE, &apos;-&apos; for standard input): CSV with a header row that names the column size
+and, in any order, any of
+{columns}, and for tapped holes any of {tappedColumns};
+a column left out takes the default above, as an empty cell does. Output on standard output,
+one row per input row in the same order: line, the inputs as given (the nine, empty where the
+header leaves a column out, or all twelve when the header names one of the tapped hole&apos;s
+columns), total_thickness, flat_washer_total,
+spring_washer_total, washer_total, l1, l2, l3, min_length, max_length, message,
+recommended_length, stock_lengths (space-separated, &apos;*&apos; as above),
+shortest_stock_length_above_minimum, error. A row that cannot be used keeps its inputs, gets
+its error and empty results, and a line on standard error with its line number; the other
+rows are still computed. --format json writes a JSON array of the same rows; --format excel
+writes the CSV with a UTF-8 byte order mark first, so that Excel on a Japanese Windows opens it
+with its Japanese intact.
+Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes
+the row an error, and a header holding one is refused: files with CR-only line ends are
+not read. The line number of a row is the line it stands on, blank lines counted.</translation>
+    </message>
+    <message>
+        <source>エラーメッセージに出す値は先頭の 40 文字までで（切ったところに &apos;…&apos;）、制御文字は
+\xNN と書きます。合計が数値の範囲を超えるとエラーです（ボルトリストの error 列では
+&quot;the total is out of range&quot;）。</source>
+        <translation>A value shown in an error message is cut to its first 40 characters (&apos;…&apos; marks the cut),
+with control characters written as \xNN. A total beyond the range of numbers is an error:
+&quot;the total is out of range&quot;.</translation>
+    </message>
+    <message>
+        <source>終了ステータス: 0 正常終了。1 ボルトリストにエラーの行があった、または出力を書き込め
+なかった。2 コマンドラインかボルトリストの見出し行を受け付けなかった（標準エラーに 1 行
+出し、標準出力には何も出しません）。</source>
+        <translation>Exit status: 0 done; 1 a bolt list row failed, or the output could not be written;
+2 the command line or the bolt list header was refused (one line on standard error,
+nothing on standard output).</translation>
+    </message>
+    <message>
+        <source>ボルトサイズ: {sizes}（1 か所の計算では必須）</source>
+        <translation>bolt size: {sizes} (required for one joint)</translation>
+    </message>
+    <message>
+        <source>hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、tapped（めねじ）</source>
+        <translation>hex (hex nut style 1, default), cap (cap nut style 3), anchor (cut anchor) or tapped (tapped hole)</translation>
+    </message>
+    <message>
+        <source>締める板の厚さ。3 回まで指定できます</source>
+        <translation>thickness of a plate to clamp; up to three times</translation>
+    </message>
+    <message>
+        <source>平ワッシャーの枚数（既定 2、anchor と tapped は 1）</source>
+        <translation>number of flat washers (default 2, anchor and tapped 1)</translation>
+    </message>
+    <message>
+        <source>平ワッシャー 1 枚の厚さ（既定: サイズの値）</source>
+        <translation>thickness of one flat washer (default: the size&apos;s)</translation>
+    </message>
+    <message>
+        <source>スプリングワッシャーの枚数（既定 1）</source>
+        <translation>number of spring washers (default 1)</translation>
+    </message>
+    <message>
+        <source>スプリングワッシャー 1 枚の厚さ（既定: サイズの値）</source>
+        <translation>thickness of one spring washer (default: the size&apos;s)</translation>
+    </message>
+    <message>
+        <source>めねじ側の材質: steel（鋼、既定）、cast-iron（鋳鉄）、aluminium（アルミニウム合金）</source>
+        <translation>tapped part: steel (default), cast-iron or aluminium</translation>
+    </message>
+    <message>
+        <source>めねじへのねじ込み長さ（既定: 呼び径 × 材質の係数）</source>
+        <translation>thread engagement in the tapped part (default: diameter x the material&apos;s factor)</translation>
+    </message>
+    <message>
+        <source>めねじの使えるねじ深さ。最大長さが決まります</source>
+        <translation>usable thread depth of the tapped hole; sets the maximum length</translation>
+    </message>
+    <message>
+        <source>text（既定。--batch では CSV）、json、または excel（--batch のみ: Excel で
+日本語が化けない、BOM 付き UTF-8 の CSV）</source>
+        <translation>text (default; CSV for --batch), json, or excel (--batch only: CSV as UTF-8 with a byte
+order mark, which Excel on a Japanese Windows opens with its Japanese intact)</translation>
+    </message>
+    <message>
+        <source>CSV のボルトリストの全行を計算します。&apos;-&apos; は標準入力</source>
+        <translation>compute every joint of a CSV bolt list; &apos;-&apos; reads stdin</translation>
+    </message>
+    <message>
+        <source>テキスト出力・ヘルプ・メッセージを ja（日本語）か en（英語）で出します。JSON と CSV は
+どちらでも同じです（既定: LANGUAGE、LC_ALL、LC_MESSAGES、LANG のうち最初に設定されて
+いるものが en で始まれば en、それ以外は ja）</source>
+        <translation>text report and help in ja (Japanese) or en (English); JSON and CSV are the same in both
+(default: en when the first of LANGUAGE, LC_ALL, LC_MESSAGES, LANG that is set starts
+with en, otherwise ja)</translation>
+    </message>
+    <message>
+        <source>このヘルプを表示して終了します</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>オプション一覧</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>めねじ（--kind tapped、タップ穴）: ボルトは板とワッシャーを通り、板とは別の、
+めねじを切った部材にねじ込まれます。ねじ込み長さ（L3）は呼び径に材質の係数（steel 1.0、
+cast-iron 1.5、aluminium 2.0）を掛けた値か --engagement の値で、最小長さは L1 に
+ねじ込み長さを足した長さです。--thread-depth（めねじ深さ L2: 使える完全ねじ部の深さ。
+貫通したねじ穴では部材の厚さ）を指定すると、最大長さは L1 にめねじ深さを足した長さ
+です。めねじ深さがねじ込み長さより浅いときはメッセージ「{tooShallowMessage}」
+を出し、長さは出しません。指定しなければ最大長さはなく、推奨長さは最小長さ以上で最短の
+規格長さです。ねじ込み長さとめねじ深さは 0 より大きい mm の値です。--material、
+--engagement、--thread-depth は --kind tapped のときだけ指定できます。</source>
         <translation>Tapped hole (--kind tapped): the bolt passes through the plates and the washers and is
 screwed into a tapped part, which is not one of the plates. The thread engagement
 (Engagement, L3) is the nominal diameter times 1.0 for steel, 1.5 for cast-iron or 2.0 for
@@ -449,16 +583,16 @@ the minimum. Engagement and depth are mm above 0. --material, --engagement and -
 go with --kind tapped only.</translation>
     </message>
     <message>
-        <source>Output: the window&apos;s results under its Japanese captions, then the preferred stock lengths
-(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
-the recommended one, the shortest. A &apos;*&apos; marks a length outside the size&apos;s usual fully-threaded
-range: part-threaded or made to order. With --format json: one object with total_thickness,
-flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
-message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;}]) and
-shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
-result the window leaves empty is null; a tapped hole adds material and engagement_factor
-(null for a given engagement). For a size without a cut anchor the message reads
-{noAnchorMessage} and the lengths are left out.</source>
+        <source>出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に
+ある規格長さ（ISO 4017 / JIS B 1180、200 mm を超える長さは ISO 4014）と、そのうち最短の
+推奨長さを出します。&apos;*&apos; は、そのサイズの全ねじの通常範囲を外れる長さ（半ねじ品または
+受注生産）の印です。--format json では次の項目を持つ 1 つのオブジェクトを出します:
+total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
+min_length, max_length, message, recommended_length, stock_lengths
+([{&quot;length&quot;, &quot;fully_threaded&quot;}]), shortest_stock_length_above_minimum（範囲内に規格長さが
+ないときだけ値が入ります）。ウィンドウで空欄になる結果は null です。めねじでは material と
+engagement_factor（--engagement を指定したときは null）が加わります。カットアンカーの
+ないサイズではメッセージが「{noAnchorMessage}」となり、長さは出しません。</source>
         <translation>Output: the window&apos;s results under their English captions, then the preferred stock lengths
 (ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
 the recommended one, the shortest. A &apos;*&apos; marks a length outside the size&apos;s usual fully-threaded
@@ -472,8 +606,175 @@ result the window leaves empty is null; a tapped hole adds material and engageme
 do not change with the language: their message is the program&apos;s original Japanese text.</translation>
     </message>
     <message>
-        <source>hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or tapped (めねじ)</source>
-        <translation>hex (hex nut style 1, default), cap (cap nut style 3), anchor (cut anchor) or tapped (tapped hole)</translation>
+        <source>バージョンを表示して終了します</source>
+        <translation>print the version and exit</translation>
+    </message>
+</context>
+<context>
+    <name>boltlen-calc/messages</name>
+    <message>
+        <source>--batch のボルトリストを最後まで読めませんでした。</source>
+        <translation>--batch: reading the bolt list failed</translation>
+    </message>
+    <message>
+        <source>--batch のボルトリストが空です。見出し行が要ります。</source>
+        <translation>--batch: the bolt list is empty; it needs a header row</translation>
+    </message>
+    <message>
+        <source>--batch の %1 行目: %2見出しに書ける列は %3 です。</source>
+        <translation>--batch: line %1: %2; the header names %3</translation>
+    </message>
+    <message>
+        <source>見出し行の中に CR があります。行末は LF か CR LF で、行末が CR だけのファイルは読めません。</source>
+        <translation>a carriage return inside the header line; lines end with LF or CR LF, and a file with CR-only line ends is not read</translation>
+    </message>
+    <message>
+        <source>不明な列「%1」があります。</source>
+        <translation>unknown column &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>列「%1」が 2 回あります。</source>
+        <translation>column &apos;%1&apos; appears twice</translation>
+    </message>
+    <message>
+        <source>列「%1」がありません。</source>
+        <translation>column &apos;%1&apos; is missing</translation>
+    </message>
+    <message>
+        <source>見出しの列が %1 個あります。</source>
+        <translation>the header has %1 columns</translation>
+    </message>
+    <message>
+        <source>%1 行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」に CR があります。行末は LF か CR LF です。</source>
+        <translation>%1: &apos;%2&apos; holds a carriage return; lines end with LF or CR LF</translation>
+    </message>
+    <message>
+        <source>列の数が違います: セルが %1 個、見出しは %2 列です。</source>
+        <translation>wrong column count: %1 cells, the header has %2</translation>
+    </message>
+    <message>
+        <source>出力を書き込めませんでした。</source>
+        <translation>the output could not be written</translation>
+    </message>
+    <message>
+        <source>引用符が壊れています: 同じ行の中で閉じていない引用符があります。</source>
+        <translation>broken quoting: a quote is not closed on its line</translation>
+    </message>
+    <message>
+        <source>引用符が壊れています: セルの中の引用符は 2 つ重ねて書きます。</source>
+        <translation>broken quoting: a quote inside a cell must be doubled</translation>
+    </message>
+    <message>
+        <source>行が 1 MiB を超えています。</source>
+        <translation>line longer than 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は数値ではありません。</source>
+        <translation>%1: &apos;%2&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は数値の範囲を超えています。</source>
+        <translation>%1: &apos;%2&apos; is out of range</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は負の数です。厚さは 0 以上です。</source>
+        <translation>%1: &apos;%2&apos; is negative; a thickness is 0 or more</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は 0 以下です。0 より大きい値を指定してください。</source>
+        <translation>%1: &apos;%2&apos; is 0 or less; it must be more than 0</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は 0 以上の整数ではありません。</source>
+        <translation>%1: &apos;%2&apos; is not a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>%1 がありません。%3 を指定してください。</source>
+        <translation>%1: missing; give %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」はボルトサイズではありません。%3 を指定してください。</source>
+        <translation>%1: &apos;%2&apos; is not a size; give %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は締結の種類ではありません。%3 を指定してください。</source>
+        <translation>%1: &apos;%2&apos; is not a kind; give %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」はめねじの材質ではありません。%3 を指定してください。</source>
+        <translation>%1: &apos;%2&apos; is not a material; give %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は締結の種類が tapped のときだけ指定できます。</source>
+        <translation>%1: &apos;%2&apos; is for the tapped kind only</translation>
+    </message>
+    <message>
+        <source>合計が数値の範囲を超えています。</source>
+        <translation>the total is out of range</translation>
+    </message>
+    <message>
+        <source>予期しない障害が起きました: %1</source>
+        <translation>unexpected failure: %1</translation>
+    </message>
+    <message>
+        <source>予期しない障害が起きました。</source>
+        <translation>unexpected failure</translation>
+    </message>
+    <message>
+        <source>%1 の値がありません。</source>
+        <translation>%1: a value is missing</translation>
+    </message>
+    <message>
+        <source>%1 というオプションはありません。</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 というオプションはありません（値「%2」）。</source>
+        <translation>unknown option %1 (with value &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>余分な引数「%1」があります。値はそれぞれのオプションの後に書きます。</source>
+        <translation>unexpected argument &apos;%1&apos;; every value follows its option</translation>
+    </message>
+    <message>
+        <source>%1 が 2 回指定されています（「%2」と「%3」）。</source>
+        <translation>%1: given twice (&apos;%2&apos;, then &apos;%3&apos;)</translation>
+    </message>
+    <message>
+        <source>--plate の「%1」は 4 枚目の板です。締める板は 3 枚までです。</source>
+        <translation>--plate: &apos;%1&apos; is a fourth plate; a joint clamps at most three</translation>
+    </message>
+    <message>
+        <source>--format の値「%1」は出力形式ではありません。%2 を指定してください。</source>
+        <translation>--format: &apos;%1&apos; is not a format; give %2</translation>
+    </message>
+    <message>
+        <source>--lang の値「%1」は言語ではありません。ja または en を指定してください。</source>
+        <translation>--lang: &apos;%1&apos; is not a language; give ja or en</translation>
+    </message>
+    <message>
+        <source>%1「%2」は --batch と一緒には指定できません。各締結の値はボルトリストに書きます。</source>
+        <translation>%1 &apos;%2&apos; cannot be combined with --batch; the bolt list gives each joint&apos;s values</translation>
+    </message>
+    <message>
+        <source>--format excel はボルトリストの CSV の形式です。--batch と一緒に指定してください。</source>
+        <translation>--format: &apos;excel&apos; is the CSV of a bolt list and goes with --batch only</translation>
+    </message>
+    <message>
+        <source>--batch のファイル「%1」を開けません。</source>
+        <translation>--batch: &apos;%1&apos; cannot be opened</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> または </source>
+        <translation> or </translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 
 namespace {
 
+using cli::Language;
 using cli_test::Lines;
 using cli_test::ParseCsv;
 using cli_test::RunCli;
@@ -116,7 +117,7 @@ class MixedBoltListTest : public testing::Test {
   void SetUp() override {
     const std::string path = UniqueTempPath("mixed_joints.csv");
     std::ofstream(path) << MixedList();
-    run_ = RunCli({"--batch", path});
+    run_ = RunCli({"--batch", path}, {}, cli::Language::kEnglish);
   }
   cli_test::CliRun run_;
 };
@@ -257,8 +258,8 @@ TEST(BoltListTest, FullWidthCellsReadAsTheirAsciiCounterparts) {
 }
 
 TEST(BoltListTest, QuoteLeftOpenAtTheEndOfTheListIsThatRowsError) {
-  const auto run =
-      RunCli({"--batch", "-"}, std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,\"10");
+  const auto run = RunCli({"--batch", "-"}, std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,\"10",
+                          Language::kEnglish);
   EXPECT_EQ(run.status, 1);
   const OutputTable table(run.out);
   ASSERT_EQ(table.RowCount(), 2u);
@@ -329,7 +330,8 @@ TEST(BoltListTest, JsonGivesAnArrayOfTheSameRows) {
 
 TEST(BoltListTest, TotalOutOfRangeIsTheRowsErrorInJsonToo) {
   const auto run = RunCli({"--batch", "-", "--format", "json"},
-                          std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,1e308,1e308,,,,,\n");
+                          std::string(kHeader) + "M12,hex,10,,,,,,\nM12,hex,1e308,1e308,,,,,\n",
+                          Language::kEnglish);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "boltlen-calc: line 3: the total is out of range\n");
   const auto rows = nlohmann::json::parse(run.out);
@@ -379,7 +381,7 @@ class RefusedHeaderTest : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(RefusedHeaderTest, ExitsTwoWithOneLineAndNoOutput) {
   const HeaderCase& c = GetParam();
-  const auto run = RunCli({"--batch", "-"}, c.list);
+  const auto run = RunCli({"--batch", "-"}, c.list, Language::kEnglish);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
@@ -393,17 +395,129 @@ INSTANTIATE_TEST_SUITE_P(
                                "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
                                "spring_washers,spring_thickness\nM12,hex,10,,,,,,\n",
                                "'spring_thickness'"},
-                    HeaderCase{
-                        "MissingColumn",
-                        "size,kind,plate1,plate2,flat_washers,flat_washer_thickness,spring_washers,"
-                        "spring_washer_thickness\n",
-                        "'plate3'"},
+                    HeaderCase{"SizeMissing",
+                               "kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+                               "spring_washers,spring_washer_thickness\nhex,10,,,,,,\n",
+                               "column 'size' is missing"},
+                    HeaderCase{"OnlyTappedColumns", "material,thread_depth\nsteel,10\n",
+                               "column 'size' is missing"},
                     HeaderCase{"RepeatedColumn",
                                "size,size,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
                                "spring_washers,spring_washer_thickness\n",
                                "'size'"},
                     HeaderCase{"NoHeaderJustARow", "M12,hex,10,12,,,,,\n", "'M12'"}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+// A header needs only size: a list that leaves columns out reads as the list that has them all
+// with those cells empty, output, errors and status alike, in CSV and in JSON.
+struct ShortHeaderCase {
+  const char* name;
+  std::string shortList;
+  std::string fullList;  // the same joints under every column
+};
+
+void PrintTo(const ShortHeaderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ShortHeaderTest : public testing::TestWithParam<ShortHeaderCase> {};
+
+TEST_P(ShortHeaderTest, ReadsAsTheFullListWithEmptyCells) {
+  const ShortHeaderCase& c = GetParam();
+  for (const char* format : {"text", "json", "excel"}) {
+    SCOPED_TRACE(format);
+    const auto full = RunCli({"--batch", "-", "--format", format}, c.fullList);
+    ASSERT_NE(full.status, 2) << full.err;
+    const auto short_ = RunCli({"--batch", "-", "--format", format}, c.shortList);
+    EXPECT_EQ(short_.status, full.status);
+    EXPECT_EQ(short_.out, full.out);
+    EXPECT_EQ(short_.err, full.err);
+  }
+}
+
+const std::string kTappedHeader =
+    "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+    "spring_washer_thickness,material,engagement,thread_depth\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ShortHeaderTest,
+    testing::Values(
+        ShortHeaderCase{"SizeOnly", "size\nM12\nM4\nM24\n",
+                        std::string(kHeader) + "M12,,,,,,,,\nM4,,,,,,,,\nM24,,,,,,,,\n"},
+        ShortHeaderCase{"SizeAndOnePlate", "size,plate1\nM12,10\nM16,22.5\n",
+                        std::string(kHeader) + "M12,,10,,,,,,\nM16,,22.5,,,,,,\n"},
+        ShortHeaderCase{"InAnotherOrder", "plate2,kind,size,plate1\n12,cap,M12,10\n",
+                        std::string(kHeader) + "M12,cap,10,12,,,,,\n"},
+        ShortHeaderCase{"WashersWithoutPlates",
+                        "size,kind,flat_washers,spring_washer_thickness\nM10,anchor,3,2.5\n",
+                        std::string(kHeader) + "M10,anchor,,,,3,,,2.5\n"},
+        ShortHeaderCase{"QuotedHeaderWithCrLf", "\"size\",\"plate1\"\r\nM12,10\r\n",
+                        std::string(kHeader) + "M12,,10,,,,,,\n"},
+        // Blank lines keep their line numbers.
+        ShortHeaderCase{"RowsThatFail", "size,plate1\nM99,10\n\nM12,abc\n,5\nM12,1e308\n",
+                        std::string(kHeader) +
+                            "M99,,10,,,,,,\n\nM12,,abc,,,,,,\n,,5,,,,,,\nM12,,1e308,,,,,,\n"},
+        // One of the tapped hole's columns brings all twelve inputs into the output.
+        ShortHeaderCase{"OneTappedColumn", "size,kind,thread_depth,plate1\nM12,tapped,20,10\n",
+                        kTappedHeader + "M12,tapped,10,,,,,,,,,20\n"},
+        ShortHeaderCase{"TappedColumnOnAHexNut", "size,material\nM12,steel\n",
+                        kTappedHeader + "M12,,,,,,,,,steel,,\n"}),
+    [](const testing::TestParamInfo<ShortHeaderCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// A row of a short list is still counted against the header it has.
+TEST(ShortHeaderTest, RowsAreCountedAgainstTheirOwnHeader) {
+  const auto run = RunCli({"--batch", "-"}, "size,plate1\nM12,10,12\nM12\n", Language::kEnglish);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "boltlen-calc: line 2: wrong column count: 3 cells, the header has 2\n"
+            "boltlen-calc: line 3: wrong column count: 1 cells, the header has 2\n");
+}
+
+// --format excel: the bolt list's CSV after a UTF-8 byte order mark, which Excel on a Japanese
+// Windows needs to read the file as UTF-8; byte for byte the CSV otherwise.
+class ExcelOutputTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ExcelOutputTest, IsTheCsvAfterAByteOrderMark) {
+  const std::string list = GetParam();
+  const auto csv = RunCli({"--batch", "-"}, list);
+  const auto excel = RunCli({"--batch", "-", "--format", "excel"}, list);
+  ASSERT_GE(excel.out.size(), 3u);
+  EXPECT_EQ(excel.out.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(excel.out.substr(3), csv.out);
+  EXPECT_TRUE(csv.out.starts_with("line,size,")) << csv.out;
+  EXPECT_EQ(excel.status, csv.status);
+  EXPECT_EQ(excel.err, csv.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ExcelOutputTest,
+                         testing::Values("size,kind,plate1\nM12,hex,10\nM4,anchor,10\n",
+                                         "size\nM99\n",  // a failed row
+                                         "size\n"));     // no rows
+
+// Where nothing is written, a byte order mark is not written either.
+TEST(ExcelOutputTest, RefusedListWritesNothing) {
+  for (const char* list : {"", "size,colour\nM12,red\n", "plate1\n10\n"}) {
+    SCOPED_TRACE(list);
+    const auto run = RunCli({"--batch", "-", "--format", "excel"}, list);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 1u);
+  }
+  // A single joint has no CSV to mark.
+  const auto joint = RunCli({"--size", "M12", "--plate", "10", "--format", "excel"});
+  EXPECT_EQ(joint.status, 2);
+  EXPECT_EQ(joint.out, "");
+}
+
+// Without --format excel nothing marks the output.
+TEST(ExcelOutputTest, OtherFormatsHaveNoByteOrderMark) {
+  const std::string list = "size\nM12\n";
+  EXPECT_TRUE(RunCli({"--batch", "-"}, list).out.starts_with("line,"));
+  EXPECT_TRUE(RunCli({"--batch", "-", "--format", "text"}, list).out.starts_with("line,"));
+  EXPECT_TRUE(RunCli({"--batch", "-", "--format", "json"}, list).out.starts_with("[\n"));
+}
 
 // Rows are computed in blocks beside the reading; whatever the number of workers, the output is
 // the one a single thread writes, row for row.
@@ -420,7 +534,8 @@ TEST(BoltListTest, WorkersChangeNothingInTheOutput) {
     std::istringstream in(list);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::RunBatch(in, out, err, cli::Format::kText, workers);
+    const int status =
+        cli::RunBatch(in, out, err, {cli::Format::kText, cli::Language::kJapanese}, workers);
     return std::tuple(status, out.str(), err.str());
   };
   const auto [status, out, err] = runWith(0);

@@ -29,6 +29,7 @@ std::string ReadFile(const std::string& path) {
 // An environment whose language is Japanese, whatever the developer's own asks for: the language
 // variables cleared and LANG the C locale.
 constexpr const char* kJapaneseEnvironment = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8";
+constexpr const char* kEnglishEnvironment = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8";
 
 // Runs a shell command line whose first word is the executable. stdoutTo: a redirection of
 // standard output in place of the file the run's output is read from. environment: env(1)
@@ -63,10 +64,15 @@ TEST(BinaryTest, PrintsTheJointAndExitsZero) {
 }
 
 TEST(BinaryTest, RefusesABadValueWithStatusTwo) {
-  const auto run = RunBinary("--size M12 --plate -1");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "boltlen-calc: --plate: '-1' is negative; a thickness is 0 or more\n");
+  for (const auto& [environment, message] :
+       {std::pair{kJapaneseEnvironment, "--plate の値「-1」は負の数です。厚さは 0 以上です。"},
+        std::pair{kEnglishEnvironment, "--plate: '-1' is negative; a thickness is 0 or more"}}) {
+    SCOPED_TRACE(environment);
+    const auto run = RunBinary("--size M12 --plate -1", "", "", environment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("boltlen-calc: ") + message + "\n");
+  }
 }
 
 TEST(BinaryTest, ComputesABoltListFromStandardInput) {
@@ -81,7 +87,7 @@ TEST(BinaryTest, ComputesABoltListFromStandardInput) {
   EXPECT_EQ(rows[1][0], "2");
   EXPECT_EQ(rows[2][0], "3");
   EXPECT_EQ(cli_test::Lines(run.err).size(), 1u);
-  EXPECT_TRUE(run.err.starts_with("boltlen-calc: line 3: size: 'M99'")) << run.err;
+  EXPECT_TRUE(run.err.starts_with("boltlen-calc: 3 行目: size の値「M99」")) << run.err;
 }
 
 // The real standard output on a full disk, or closed before the program starts.
@@ -94,7 +100,7 @@ TEST(BinaryTest, OutputThatCannotBeWrittenExitsOne) {
       SCOPED_TRACE(std::string(arguments) + " " + redirect);
       const auto run = RunBinary(arguments, list, redirect);
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err, "boltlen-calc: the output could not be written\n");
+      EXPECT_EQ(run.err, "boltlen-calc: 出力を書き込めませんでした。\n");
     }
   }
 }
@@ -121,9 +127,42 @@ TEST_P(EnvironmentRunTest, ReportIsInTheLanguageAskedFor) {
             "45.25");
 }
 
+// The help and the refusals follow the same rule as the report, CLI11's refusals included.
+TEST_P(EnvironmentRunTest, HelpAndRefusalsAreInTheLanguageAskedFor) {
+  const EnvironmentRun& c = GetParam();
+  const auto help = RunBinary(std::string("--help ") + c.arguments, "", "", c.environment);
+  ASSERT_EQ(help.status, 0) << help.err;
+  const auto lines = cli_test::Lines(help.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[2],
+            c.english ? "Usage: boltlen-calc [OPTIONS]" : "使い方: boltlen-calc [オプション]");
+  struct Refusal {
+    const char* arguments;
+    const char* japanese;
+    const char* english;
+  };
+  for (const Refusal& r :
+       {Refusal{"--size M12 --plate abc", "--plate の値「abc」は数値ではありません。",
+                "--plate: 'abc' is not a number"},
+        Refusal{"--size M12 --colour red", "--colour というオプションはありません。",
+                "unknown option --colour"},
+        Refusal{"--size M12 --plate", "--plate の値がありません。", "--plate: a value is missing"},
+        Refusal{"--batch - --format excel", "--batch のボルトリストが空です。見出し行が要ります。",
+                "--batch: the bolt list is empty; it needs a header row"}}) {
+    SCOPED_TRACE(r.arguments);
+    const auto run = RunBinary(std::string(r.arguments) + " " + c.arguments, "", "", c.environment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("boltlen-calc: ") + (c.english ? r.english : r.japanese) + "\n");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Environments, EnvironmentRunTest,
     testing::Values(
+        EnvironmentRun{"LangJapanese", "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8", "",
+                       false},
+        EnvironmentRun{"LcAllC", "-u LANGUAGE LC_ALL=C LANG=en_US.UTF-8", "", false},
         EnvironmentRun{"LangEnglish", "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8", "",
                        true},
         EnvironmentRun{"LangC", kJapaneseEnvironment, "", false},
@@ -138,29 +177,40 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-// JSON and CSV do not change with the language, whichever way it is asked for.
+// JSON and CSV do not change with the language, whichever way it is asked for; the lines on
+// standard error are in the language asked for.
 TEST(BinaryTest, DataIsTheSameInEveryLanguage) {
   const std::string list =
       "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
       "spring_washer_thickness,material,engagement,thread_depth\n"
       "M12,hex,10,12,,,,,,,,\nM5,anchor,10,,,,,,,,,\nM12,tapped,10,,,,,,,,,10\nM99,hex,10,,,,,,,,,"
       "\n";
-  const char* english = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8";
   for (const char* arguments : {"--batch -", "--batch - --format json",
                                 "--size M5 --kind anchor --plate 10 --format json"}) {
     const auto japanese = RunBinary(arguments, list);
     ASSERT_NE(japanese.out.find("このサイズのカットアンカーはありません。"), std::string::npos)
         << japanese.out;
-    for (const auto& [lang, environment] :
-         {std::pair{" --lang ja", kJapaneseEnvironment},
-          std::pair{" --lang en", kJapaneseEnvironment}, std::pair{"", english}}) {
+    const auto english = RunBinary(arguments, list, "", kEnglishEnvironment);
+    EXPECT_EQ(english.status, japanese.status);
+    EXPECT_EQ(english.out, japanese.out);
+    for (const auto& [lang, environment, sameErrors] :
+         {std::tuple{" --lang ja", kJapaneseEnvironment, &japanese},
+          std::tuple{" --lang ja", kEnglishEnvironment, &japanese},
+          std::tuple{" --lang en", kJapaneseEnvironment, &english}}) {
       SCOPED_TRACE(std::string(arguments) + lang + " " + environment);
       const auto run = RunBinary(arguments + std::string(lang), list, "", environment);
       EXPECT_EQ(run.status, japanese.status);
       EXPECT_EQ(run.out, japanese.out);
-      EXPECT_EQ(run.err, japanese.err);
+      EXPECT_EQ(run.err, sameErrors->err);
     }
   }
+  // The one row that fails, told in each language.
+  EXPECT_EQ(RunBinary("--batch -", list).err,
+            "boltlen-calc: 5 行目: size の値「M99」はボルトサイズではありません。M4、M5、M6、M8、"
+            "M10、M12、M16、M20 または M24 を指定してください。\n");
+  EXPECT_EQ(RunBinary("--batch -", list, "", kEnglishEnvironment).err,
+            "boltlen-calc: line 5: size: 'M99' is not a size; give M4, M5, M6, M8, M10, M12, M16, "
+            "M20 or M24\n");
 }
 
 }  // namespace

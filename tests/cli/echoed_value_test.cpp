@@ -11,6 +11,7 @@
 
 namespace {
 
+using cli::Language;
 using cli_test::RunCli;
 
 constexpr const char* kHeader =
@@ -56,9 +57,12 @@ class EchoedValueTest : public testing::TestWithParam<EchoCase> {};
 
 TEST_P(EchoedValueTest, SingleJoint) {
   const EchoCase& c = GetParam();
-  const auto run = RunCli({"--size", "M12", "--plate", c.value});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "boltlen-calc: --plate: '" + c.shown + "' is not a number\n");
+  const auto english = RunCli({"--size", "M12", "--plate", c.value}, {}, Language::kEnglish);
+  EXPECT_EQ(english.status, 2);
+  EXPECT_EQ(english.err, "boltlen-calc: --plate: '" + c.shown + "' is not a number\n");
+  const auto japanese = RunCli({"--size", "M12", "--plate", c.value});
+  EXPECT_EQ(japanese.status, 2);
+  EXPECT_EQ(japanese.err, "boltlen-calc: --plate の値「" + c.shown + "」は数値ではありません。\n");
 }
 
 TEST_P(EchoedValueTest, BoltListCell) {
@@ -67,11 +71,13 @@ TEST_P(EchoedValueTest, BoltListCell) {
   const auto run =
       RunCli({"--batch", "-"}, std::string(kHeader) + "\nM12,hex,\"" + c.value + "\",,,,,,\n");
   EXPECT_EQ(run.status, 1);
-  const std::string error = "plate1: '" + c.shown + "' is not a number";
-  EXPECT_EQ(run.err, "boltlen-calc: line 2: " + error + "\n");
+  // On standard error in the run's language; in the error column in English, whatever the
+  // language.
+  EXPECT_EQ(run.err,
+            "boltlen-calc: 2 行目: plate1 の値「" + c.shown + "」は数値ではありません。\n");
   const auto rows = cli_test::ParseCsv(run.out);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1].back(), error);
+  EXPECT_EQ(rows[1].back(), "plate1: '" + c.shown + "' is not a number");
   EXPECT_EQ(rows[1][3], c.value);  // the input itself is echoed whole in its column
 }
 
@@ -81,11 +87,15 @@ TEST_P(EchoedValueTest, BoltListColumnName) {
       "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
       "spring_washers,\"" +
       c.value + "\"\n";
-  const auto run = RunCli({"--batch", "-"}, header);
-  EXPECT_EQ(run.status, 2);
+  const auto english = RunCli({"--batch", "-"}, header, Language::kEnglish);
+  EXPECT_EQ(english.status, 2);
   EXPECT_TRUE(
-      run.err.starts_with("boltlen-calc: --batch: line 1: unknown column '" + c.shown + "'; "))
-      << run.err;
+      english.err.starts_with("boltlen-calc: --batch: line 1: unknown column '" + c.shown + "'; "))
+      << english.err;
+  const auto japanese = RunCli({"--batch", "-"}, header);
+  EXPECT_TRUE(japanese.err.starts_with("boltlen-calc: --batch の 1 行目: 不明な列「" + c.shown +
+                                       "」があります。"))
+      << japanese.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, EchoedValueTest, testing::ValuesIn(EchoCases()),
@@ -94,13 +104,23 @@ INSTANTIATE_TEST_SUITE_P(Values, EchoedValueTest, testing::ValuesIn(EchoCases())
                          });
 
 TEST(EchoedOptionTest, UnknownOptionsAndStrayArgumentsAreEscapedToo) {
-  EXPECT_EQ(RunCli({"--size", "M12", "--nut\x1b[2J"}).err,
+  const auto english = [](const std::vector<std::string>& args) {
+    return RunCli(args, {}, Language::kEnglish).err;
+  };
+  EXPECT_EQ(english({"--size", "M12", "--nut\x1b[2J"}),
             "boltlen-calc: unknown option --nut\\x1B[2J\n");
-  EXPECT_EQ(RunCli({"--size", "M12", "--nut\x1b=c\x07"}).err,
+  EXPECT_EQ(english({"--size", "M12", "--nut\x1b=c\x07"}),
             "boltlen-calc: unknown option --nut\\x1B (with value 'c\\x07')\n");
-  EXPECT_EQ(RunCli({"--size", "M12", "\x1b]0;title\x07"}).err,
+  EXPECT_EQ(english({"--size", "M12", "\x1b]0;title\x07"}),
             "boltlen-calc: unexpected argument '\\x1B]0;title\\x07'; every value follows its "
             "option\n");
+  EXPECT_EQ(RunCli({"--size", "M12", "--nut\x1b[2J"}).err,
+            "boltlen-calc: --nut\\x1B[2J というオプションはありません。\n");
+  EXPECT_EQ(RunCli({"--size", "M12", "--nut\x1b=c\x07"}).err,
+            "boltlen-calc: --nut\\x1B というオプションはありません（値「c\\x07」）。\n");
+  EXPECT_EQ(RunCli({"--size", "M12", "\x1b]0;title\x07"}).err,
+            "boltlen-calc: 余分な引数「\\x1B]0;title\\x07」があります。値はそれぞれのオプションの後"
+            "に書きます。\n");
 }
 
 }  // namespace

@@ -467,22 +467,27 @@ TEST_P(SameDataTest, InEveryLanguage) {
   const DataCase& c = GetParam();
   const auto japanese = RunCli(c.args, c.input);
   EXPECT_NE(japanese.out.find(c.message), std::string::npos) << japanese.out;
+  // Standard error speaks the language asked for; its English is compared with the English
+  // environment's.
+  const auto english = RunCli(c.args, c.input, Language::kEnglish);
   struct Variant {
     const char* name;
     const char* lang;  // nullptr: no --lang
     Language environment;
+    bool englishErrors;
   };
-  for (const Variant& v : {Variant{"--lang ja", "ja", Language::kJapanese},
-                           Variant{"--lang en", "en", Language::kJapanese},
-                           Variant{"English environment", nullptr, Language::kEnglish},
-                           Variant{"--lang ja, English environment", "ja", Language::kEnglish}}) {
+  for (const Variant& v :
+       {Variant{"--lang ja", "ja", Language::kJapanese, false},
+        Variant{"--lang en", "en", Language::kJapanese, true},
+        Variant{"English environment", nullptr, Language::kEnglish, true},
+        Variant{"--lang ja, English environment", "ja", Language::kEnglish, false}}) {
     SCOPED_TRACE(v.name);
     Args args = c.args;
     if (v.lang) args.insert(args.end(), {"--lang", v.lang});
     const auto run = RunCli(args, c.input, v.environment);
     EXPECT_EQ(run.status, japanese.status);
     EXPECT_EQ(run.out, japanese.out);
-    EXPECT_EQ(run.err, japanese.err);
+    EXPECT_EQ(run.err, v.englishErrors ? english.err : japanese.err);
   }
 }
 

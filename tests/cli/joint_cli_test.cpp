@@ -244,7 +244,7 @@ class RefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTest, OneLineNamingOptionAndValueAndNothingElse) {
   const RefusalCase& c = GetParam();
-  const auto run = RunCli(c.args);
+  const auto run = RunCli(c.args, {}, cli::Language::kEnglish);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   ASSERT_FALSE(run.err.empty());
@@ -405,13 +405,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpTest, DocumentsEveryOptionOnStandardOutput) {
-  const auto run = RunCli({"--help"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
-  for (const char* text :
-       {"--size", "--kind", "--plate", "--flat-washers", "--flat-washer-thickness",
-        "--spring-washers", "--spring-washer-thickness", "--format", "--batch", "Exit status"}) {
-    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  for (const auto& [language, exitStatus] : {std::pair{cli::Language::kJapanese, "終了ステータス"},
+                                             std::pair{cli::Language::kEnglish, "Exit status"}}) {
+    const auto run = RunCli({"--help"}, {}, language);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* text :
+         {"--size", "--kind", "--plate", "--flat-washers", "--flat-washer-thickness",
+          "--spring-washers", "--spring-washer-thickness", "--material", "--engagement",
+          "--thread-depth", "--format", "--batch", "--lang", exitStatus}) {
+      EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    }
   }
 }
 

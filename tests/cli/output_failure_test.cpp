@@ -42,7 +42,7 @@ TEST_P(OutputFailureTest, ExitsOneSayingSo) {
   FullDisk disk;
   std::ostream out(&disk);
   std::ostringstream err;
-  EXPECT_EQ(cli::Run(c.args, in, out, err, cli::Language::kJapanese), 1);
+  EXPECT_EQ(cli::Run(c.args, in, out, err, cli::Language::kEnglish), 1);
   EXPECT_EQ(err.str(),
             std::string(c.errBefore) + "boltlen-calc: the output could not be written\n");
 }
@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(kHeader) + "M12,hex,10,,,,,,\n",
                    ""},
         OutputPath{"HeaderOnlyList", {"--batch", "-"}, kHeader, ""},
+        OutputPath{"BoltListForExcel",
+                   {"--batch", "-", "--format", "excel"},
+                   std::string(kHeader) + "M12,hex,10,,,,,,\n",
+                   ""},
         OutputPath{"BoltListWithAFailedRow",
                    {"--batch", "-"},
                    std::string(kHeader) + "M14,hex,10,,,,,,\n",

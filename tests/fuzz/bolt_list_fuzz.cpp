@@ -2,8 +2,9 @@
 // status 0, 1 or 2 only, each line after the header that is not blank gives exactly one row
 // numbered with it, the same records whether unquoted lines are split directly or parsed, no cell
 // that needs quotes in a record read as unquoted, a record read as joined that is its cells joined
-// by commas, one clean line on standard error per failed row or refusal, and JSON output that
-// parses.
+// by commas, one clean line on standard error per failed row or refusal, JSON output that
+// parses, the same output in both languages, and the Excel CSV the same bytes after its byte
+// order mark.
 
 #include <csv.h>
 
@@ -122,11 +123,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Records(list, cli::LineSplitting::kParserOnly))
     Fail("splitting lines directly gives other records than the parser", list);
 
-  for (const cli::Format format : {cli::Format::kText, cli::Format::kJson}) {
+  struct Variant {
+    cli::Format format;
+    cli::Language language;
+  };
+  std::string textOutput;  // of the first variant
+  for (const Variant variant : {Variant{cli::Format::kText, cli::Language::kJapanese},
+                                Variant{cli::Format::kText, cli::Language::kEnglish},
+                                Variant{cli::Format::kExcel, cli::Language::kJapanese},
+                                Variant{cli::Format::kJson, cli::Language::kJapanese}}) {
+    const cli::Format format = variant.format;
     std::istringstream in(list);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::RunBatch(in, out, err, format, 0);
+    const int status = cli::RunBatch(in, out, err, {format, variant.language}, 0);
     const std::size_t errorLines = CleanLines(err.str());
     if (status == 2) {
       if (!out.str().empty()) Fail("a refused list wrote output", out.str());
@@ -134,11 +144,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     if (status != 0 && status != 1) Fail("an exit status other than 0, 1 or 2", err.str());
+    if (format == cli::Format::kText && variant.language == cli::Language::kJapanese) {
+      textOutput = out.str();
+    } else if (format == cli::Format::kText && out.str() != textOutput) {
+      Fail("the CSV differs between the languages", out.str());
+    } else if (format == cli::Format::kExcel &&
+               out.str() != std::string(cli::kUtf8ByteOrderMark) + textOutput) {
+      Fail("the Excel CSV is not the CSV after a byte order mark", out.str());
+    }
 
     std::vector<std::size_t> lines;
     std::size_t failed = 0;
-    if (format == cli::Format::kText) {
-      const auto rows = ParseCsv(out.str());
+    if (format != cli::Format::kJson) {
+      const auto rows = ParseCsv(std::string_view(out.str()).substr(
+          format == cli::Format::kExcel ? cli::kUtf8ByteOrderMark.size() : 0));
       if (rows.empty()) Fail("no header row in the output", out.str());
       for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].size() != rows[0].size()) Fail("a row with another column count", out.str());
