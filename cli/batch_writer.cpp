@@ -96,47 +96,46 @@ class Room {
   char* m_next;
 };
 
-// The stock lengths as a list row writes them ("50 55 60 65 70 80*"), cut from one text per size
-// that lists every preferred length: the lengths in range are always a run of the preferred ones.
+// The stock lengths as a list row writes them ("50FP 55FP 60F 65F 70F 80F"), put together from
+// the text of each length with each mark, made once: a row writes them with no conversion.
 class StockListTexts {
  public:
   StockListTexts() {
-    for (std::size_t size = 0; size < kSizes; ++size) {
-      calc::StockLengths every;
-      every.inRange = calc::kPreferredLengths;
-      every.fullyThreaded = calc::kFullyThreadedRanges[size];
-      AppendStockList(m_texts[size], every, kSeparator);
-      std::size_t length = 0;
-      for (std::size_t start = 0; start <= m_texts[size].size(); start += kSeparator.size()) {
-        m_starts[size][length++] = start;
-        start = std::min(m_texts[size].find(kSeparator, start), m_texts[size].size());
+    for (std::size_t i = 0; i < kLengths; ++i) {
+      for (std::size_t form = 0; form < kForms; ++form) {
+        Token& token = m_tokens[i][form];
+        const auto end = std::to_chars(token.text.data(), token.text.data() + token.text.size(),
+                                       calc::kPreferredLengths[i])
+                             .ptr;
+        const std::string_view mark = ThreadMark(static_cast<calc::ThreadForm>(form));
+        std::copy(mark.begin(), mark.end(), end);
+        token.size = static_cast<std::uint8_t>(end - token.text.data() + mark.size());
       }
     }
   }
 
   void Append(std::string& out, const calc::StockLengths& stock) const {
-    const auto& ranges = calc::kFullyThreadedRanges;
-    const auto range = std::find_if(ranges.begin(), ranges.end(), [&](calc::LengthRange r) {
-      return r.shortest == stock.fullyThreaded.shortest && r.longest == stock.fullyThreaded.longest;
-    });
-    if (range == ranges.end() || stock.inRange.empty())
-      return AppendStockList(out, stock, kSeparator);
-    const auto size = static_cast<std::size_t>(range - ranges.begin());
+    if (stock.inRange.empty()) return;
+    Room room(out, stock.inRange.size() * (kTokenRoom + 1));
     const auto first =
         static_cast<std::size_t>(stock.inRange.data() - calc::kPreferredLengths.data());
-    const std::size_t last = first + stock.inRange.size();
-    const std::string& text = m_texts[size];
-    const std::size_t end =
-        last == kLengths ? text.size() : m_starts[size][last] - kSeparator.size();
-    out.append(text, m_starts[size][first], end - m_starts[size][first]);
+    for (std::size_t i = first; i < first + stock.inRange.size(); ++i) {
+      if (i != first) room.Put(' ');
+      const Token& token =
+          m_tokens[i][static_cast<std::size_t>(stock.FormOf(calc::kPreferredLengths[i]))];
+      room.Put(std::string_view(token.text.data(), token.size));
+    }
   }
 
  private:
-  static constexpr std::string_view kSeparator = " ";
-  static constexpr std::size_t kSizes = calc::kFullyThreadedRanges.size();
   static constexpr std::size_t kLengths = calc::kPreferredLengths.size();
-  std::array<std::string, kSizes> m_texts;
-  std::array<std::array<std::size_t, kLengths + 1>, kSizes> m_starts{};
+  static constexpr std::size_t kForms = 4;
+  static constexpr std::size_t kTokenRoom = 8;  // "500FP" and room to spare
+  struct Token {
+    std::array<char, kTokenRoom> text{};
+    std::uint8_t size = 0;
+  };
+  std::array<std::array<Token, kForms>, kLengths> m_tokens{};
 };
 
 void AppendResults(std::string& out, const JointResult& result) {
@@ -169,12 +168,18 @@ void AppendResults(std::string& out, const JointResult& result) {
   }
   static const StockListTexts stockLists;
   if (result.stock) stockLists.Append(out, *result.stock);
-  out += ',';
-  if (result.stock && result.stock->shortestAboveMinimum) {
-    char digits[Room::kMostNumber];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits,
-                                     static_cast<std::size_t>(*result.stock->shortestAboveMinimum))
-                           .ptr);
+  const calc::StockLengths* stock = result.stock ? &*result.stock : nullptr;
+  const std::string_view thread = stock ? ThreadValue(stock->recommendedForm) : "";
+  Room room(out, 3 + 2 * Room::kMostNumber + thread.size());
+  room.Put(',');
+  if (stock && stock->shortestAboveMinimum) {
+    room.PutNumber(static_cast<std::size_t>(*stock->shortestAboveMinimum));
+  }
+  room.Put(',');
+  room.Put(thread);
+  room.Put(',');
+  if (stock && stock->longestBelowMinimum) {
+    room.PutNumber(static_cast<std::size_t>(*stock->longestBelowMinimum));
   }
 }
 

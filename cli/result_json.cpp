@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "calc/conversions.h"
 
@@ -123,14 +124,19 @@ void AppendResultJson(JsonObject& object, const JointResult* result) {
     object.Null(kRecommendedLength);
     object.Null(kStockLengths);
     object.Null(kShortestAboveMinimum);
+    object.Null(kRecommendedThread);
+    object.Null(kLongestBelowMinimum);
     return;
   }
   const calc::StockLengths& stock = *result->stock;
-  if (stock.recommended) {
-    object.Integer(kRecommendedLength, *stock.recommended);
-  } else {
-    object.Null(kRecommendedLength);
-  }
+  const auto integerOrNull = [&](std::string_view key, std::optional<int> value) {
+    if (value) {
+      object.Integer(key, *value);
+    } else {
+      object.Null(key);
+    }
+  };
+  integerOrNull(kRecommendedLength, stock.recommended);
   // Spaced like the object around it: a reader's multiline report or a compact bolt list row.
   const std::string_view comma = object.Multiline() ? ", " : ",";
   const std::string_view colon = object.Multiline() ? ": " : ":";
@@ -143,15 +149,19 @@ void AppendResultJson(JsonObject& object, const JointResult* result) {
     lengths += comma;
     lengths += "\"fully_threaded\"";
     lengths += colon;
-    lengths += stock.IsFullyThreaded(length) ? "true}" : "false}";
+    lengths += stock.IsFullyThreaded(length) ? "true" : "false";
+    lengths += comma;
+    lengths += "\"thread\"";
+    lengths += colon;
+    lengths += '"';
+    lengths += ThreadValue(stock.FormOf(length));
+    lengths += "\"}";
   }
   lengths += ']';
   object.Raw(kStockLengths, lengths);
-  if (stock.shortestAboveMinimum) {
-    object.Integer(kShortestAboveMinimum, *stock.shortestAboveMinimum);
-  } else {
-    object.Null(kShortestAboveMinimum);
-  }
+  integerOrNull(kShortestAboveMinimum, stock.shortestAboveMinimum);
+  object.StringOrNull(kRecommendedThread, ThreadValue(stock.recommendedForm));
+  integerOrNull(kLongestBelowMinimum, stock.longestBelowMinimum);
 }
 
 }  // namespace cli

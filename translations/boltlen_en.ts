@@ -5,7 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>&lt;h3&gt;ボルト長さ計算&#x3000;バージョン %1&lt;/h3&gt;&lt;p&gt;六角ナット１種・袋ナット３形・カットアンカーで締結するボルトの長さを計算します。&lt;/p&gt;&lt;p&gt;MIT License で提供しています。&lt;/p&gt;&lt;p&gt;Qt %2（LGPL v3）を使用しています。&lt;br&gt;日本語の表示には IPA フォント（IPA Font License Agreement v1.0）を使用しています。&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be when it is fastened with a hex nut style 1, a cap nut style 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts (IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be when it is fastened with a hex nut type 1, a cap nut type 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts (IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>ボルト長さ計算</source>
@@ -16,7 +16,7 @@
     <name>FasteningKinds</name>
     <message>
         <source>六角ナット１種の場合</source>
-        <translation>Hex nut style&#xa0;1</translation>
+        <translation>Hex nut type&#xa0;1</translation>
     </message>
     <message>
         <source>最小長さ：余長を3山で計算</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source> 六角袋ナット  ３形の場合</source>
-        <translation>Cap nut style&#xa0;3</translation>
+        <translation>Cap nut type&#xa0;3</translation>
     </message>
     <message>
         <source>最小長さ：ネジ部引掛りを3山で計算</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>六角ナット１種</source>
-        <translation>Hex nut style 1</translation>
+        <translation>Hex nut type 1</translation>
     </message>
     <message>
         <source>袋ナット３形</source>
-        <translation>Cap nut style 3</translation>
+        <translation>Cap nut type 3</translation>
     </message>
     <message>
         <source>カットアンカー</source>
@@ -310,13 +310,43 @@
         <translation>Plates 1 2 3 drawing</translation>
     </message>
     <message>
-        <source>推奨：%1 mm&#x3000;規格長さ：%2</source>
-        <translation>Recommended: %1 mm   Stock lengths: %2</translation>
-    </message>
-    <message>
         <source>、</source>
         <comment>between stock lengths</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <comment>lengths and their thread form</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>範囲内に規格品のボルトなし（受注生産）</source>
+        <translation>No standard bolt in range (made to order)</translation>
+    </message>
+    <message>
+        <source>&#x3000;最小長さ未満の最長：%1</source>
+        <translation>   Longest below minimum: %1</translation>
+    </message>
+    <message>
+        <source>&#x3000;最小長さを超える最短：%1</source>
+        <translation>   Shortest above minimum: %1</translation>
+    </message>
+    <message>
+        <source>推奨：%1&#x3000;規格長さ：%2</source>
+        <translation>Recommended: %1   Stock lengths: %2</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <comment>between runs of one form</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>&#x3000;袋ナットへのねじ込みが浅くなります</source>
+        <translation>   The cap nut is not fully engaged</translation>
     </message>
 </context>
 <context>
@@ -381,6 +411,21 @@
     <message>
         <source>opening</source>
         <translation>opening</translation>
+    </message>
+</context>
+<context>
+    <name>StockLengths</name>
+    <message>
+        <source>全ねじ</source>
+        <translation>fully threaded</translation>
+    </message>
+    <message>
+        <source>半ねじ</source>
+        <translation>part-threaded</translation>
+    </message>
+    <message>
+        <source>全ねじ・半ねじ</source>
+        <translation>fully or part-threaded</translation>
     </message>
 </context>
 <context>
@@ -473,7 +518,7 @@ do not change with the language: their message is the program&apos;s original Ja
     </message>
     <message>
         <source>hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or tapped (めねじ)</source>
-        <translation>hex (hex nut style 1, default), cap (cap nut style 3), anchor (cut anchor) or tapped (tapped hole)</translation>
+        <translation>hex (hex nut type 1, default), cap (cap nut type 3), anchor (cut anchor) or tapped (tapped hole)</translation>
     </message>
 </context>
 <context>
@@ -551,16 +596,20 @@ do not change with the language: their message is the program&apos;s original Ja
         <translation>Shortest above minimum</translation>
     </message>
     <message>
-        <source>範囲内になし</source>
-        <translation>none in range</translation>
+        <source>最小長さ未満の最長</source>
+        <translation>Longest below minimum</translation>
     </message>
     <message>
-        <source>範囲内になし（最小長さを超える規格長さもなし）</source>
-        <translation>none in range, and none above the minimum</translation>
+        <source>範囲内に規格品のボルトなし（受注生産）</source>
+        <translation>No standard bolt in range (made to order)</translation>
     </message>
     <message>
-        <source>* 全ねじの通常範囲外（半ねじ品または受注生産）</source>
-        <translation>* outside the size&apos;s usual fully-threaded range (part-threaded or made to order)</translation>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>袋ナットの高さまでねじ込める規格長さが範囲内になく、推奨長さではねじ込みが浅くなります</source>
+        <translation>No stock length in range fills the cap nut: at the recommended length it is not fully engaged</translation>
     </message>
 </context>
 </TS>

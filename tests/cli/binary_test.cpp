@@ -116,7 +116,7 @@ TEST_P(EnvironmentRunTest, ReportIsInTheLanguageAskedFor) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = cli_test::Lines(run.out);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), c.english ? "Hex nut style 1" : "六角ナット１種の場合");
+  EXPECT_EQ(lines.front(), c.english ? "Hex nut type 1" : "六角ナット１種の場合");
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, c.english ? "Minimum length" : "最小長さ"),
             "45.25");
 }

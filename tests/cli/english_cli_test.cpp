@@ -39,7 +39,7 @@ TEST(HasJapaneseTest, TellsJapaneseFromOtherText) {
   EXPECT_TRUE(HasJapanese("平＋SW"));
   EXPECT_TRUE(HasJapanese("（"));
   EXPECT_FALSE(HasJapanese("'1234567890…' is not a number"));
-  EXPECT_FALSE(HasJapanese("Hex nut style\u00a01"));
+  EXPECT_FALSE(HasJapanese("Hex nut type\u00a01"));
 }
 
 // A whole report, so that a caption left in Japanese, a value out of its column or a line
@@ -53,8 +53,8 @@ struct EnglishReportCase {
 
 // The window keeps the style number with its word by a no-break space; the report prints a plain
 // space in its place.
-constexpr const char* kHexNut = "Hex nut style 1";
-constexpr const char* kCapNut = "Cap nut style 3";
+constexpr const char* kHexNut = "Hex nut type 1";
+constexpr const char* kCapNut = "Cap nut type 3";
 constexpr const char* kCutAnchor = "Cut anchor";
 constexpr const char* kTappedHole = "Tapped hole";
 
