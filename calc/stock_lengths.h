@@ -31,11 +31,12 @@ struct LengthRange {
 };
 
 // What makers supply per row of the size table (M4 to M24): a preferred length inside one of
-// the two ranges. Fully threaded: hexagon head screws, ISO 4017 / JIS B 1180 (ISO 4017 based
-// products). Part-threaded: hexagon head bolts, ISO 4014 / JIS B 1180 (ISO 4014 based products).
-// Cross-checked against a maker's ISO 4014 table (thread lengths b for l <= 125, <= 200 and above:
-// M20 46 / 52, M24 54 / 60 / 73) and a dealer's JIS B 1180 summary (b = 2d + 6, + 12 from
-// l = 130, + 25 from l = 220).
+// the two ranges. Fully threaded: hexagon head screws, ISO 4017 (JIS B 1180 products to ISO 4017).
+// Part-threaded: hexagon head bolts, ISO 4014 (JIS B 1180 products to ISO 4014). The thread length
+// of the part-threaded ones (PartThreadLength below) agrees with a supplier's ISO 4014 table,
+// https://www.scribd.com/document/367243871/metric-hexbolt-grades-pdf (M20: b 46 up to 125 mm, 52
+// up to 200; M24: 54, 60, 73 above 200), and with a dealer's JIS B 1180 summary,
+// https://www.nejiya.co.jp/jisb180 (b = 2d + 6, 2d + 12 from 130 mm, 2d + 25 from 220 mm).
 struct SizeCatalogue {
   LengthRange fullyThreaded;
   LengthRange partThreaded;

@@ -45,24 +45,29 @@ Engagement and depth are mm above 0. --material, --engagement and --thread-depth
 --kind tapped only.)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
-        R"(Output: the window's results under its Japanese captions, then the preferred stock lengths
-(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
-the recommended one, the shortest. A '*' marks a length outside the size's usual fully-threaded
-range: part-threaded or made to order. With --format json: one object with total_thickness,
-flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
-message, recommended_length, stock_lengths ([{"length", "fully_threaded"}]) and
-shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
-result the window leaves empty is null; a tapped hole adds material and engagement_factor
-(null for a given engagement). For a size without a cut anchor the message reads
-{noAnchorMessage} and the lengths are left out.)"),
+        R"(Output: the window's results under its Japanese captions, then the stock lengths between
+the minimum and the maximum length and the recommended one, the shortest (for a cap nut the
+shortest that fills its height), each with its form: fully threaded (ISO 4017 / JIS B 1180,
+全ねじ) or part-threaded (ISO 4014 / JIS B 1180, 半ねじ). A length is a stock length only
+within its size's range of the form, and a part-threaded one only when its thread (ISO 888)
+runs out within the grip, so that the nut meets full thread. With none in range the report
+says so and names the nearest below and above. With --format json: one object with
+total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length,
+max_length, message, recommended_length, stock_lengths ([{"length", "fully_threaded",
+"thread"}]), shortest_stock_length_above_minimum and longest_stock_length_below_minimum (the
+nearest stock lengths, set only when none lies in the range) and recommended_thread ("full",
+"part" or "full-or-part"); a result the window leaves empty is null; a tapped hole adds
+material and engagement_factor (null for a given engagement). For a size without a cut anchor
+the message reads {noAnchorMessage} and the lengths are left out.)"),
     R"(Bolt list (--batch FILE, '-' for standard input): CSV with a header row naming the columns
 {columns} (any order), and for tapped holes
 any of {tappedColumns}; an empty cell takes the default above. Output on standard
 output, one row per input row in the same order: line, the inputs as given (the nine, or all
 twelve when the header names one of the tapped hole's columns), total_thickness, flat_washer_total,
 spring_washer_total, washer_total, l1, l2, l3, min_length, max_length, message,
-recommended_length, stock_lengths (space-separated, '*' as above),
-shortest_stock_length_above_minimum, error. A row that cannot be used keeps its inputs, gets
+recommended_length, stock_lengths (space-separated, each with F fully threaded, P
+part-threaded or FP either), shortest_stock_length_above_minimum, recommended_thread,
+longest_stock_length_below_minimum, error. A row that cannot be used keeps its inputs, gets
 its error and empty results, and a line on standard error with its line number; the other
 rows are still computed. --format json writes a JSON array of the same rows.
 Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes

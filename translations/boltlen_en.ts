@@ -494,31 +494,39 @@ the minimum. Engagement and depth are mm above 0. --material, --engagement and -
 go with --kind tapped only.</translation>
     </message>
     <message>
-        <source>Output: the window&apos;s results under its Japanese captions, then the preferred stock lengths
-(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
-the recommended one, the shortest. A &apos;*&apos; marks a length outside the size&apos;s usual fully-threaded
-range: part-threaded or made to order. With --format json: one object with total_thickness,
-flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
-message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;}]) and
-shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
-result the window leaves empty is null; a tapped hole adds material and engagement_factor
-(null for a given engagement). For a size without a cut anchor the message reads
-{noAnchorMessage} and the lengths are left out.</source>
-        <translation>Output: the window&apos;s results under their English captions, then the preferred stock lengths
-(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
-the recommended one, the shortest. A &apos;*&apos; marks a length outside the size&apos;s usual fully-threaded
-range: part-threaded or made to order. With --format json: one object with total_thickness,
-flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
-message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;}]) and
-shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
-result the window leaves empty is null; a tapped hole adds material and engagement_factor
-(null for a given engagement). For a size without a cut anchor the report says
-&quot;{noAnchorMessage}&quot; and leaves the lengths out. JSON and bolt lists
-do not change with the language: their message is the program&apos;s original Japanese text.</translation>
-    </message>
-    <message>
         <source>hex (六角ナット１種, default), cap (袋ナット３形), anchor (カットアンカー) or tapped (めねじ)</source>
         <translation>hex (hex nut type 1, default), cap (cap nut type 3), anchor (cut anchor) or tapped (tapped hole)</translation>
+    </message>
+    <message>
+        <source>Output: the window&apos;s results under its Japanese captions, then the stock lengths between
+the minimum and the maximum length and the recommended one, the shortest (for a cap nut the
+shortest that fills its height), each with its form: fully threaded (ISO 4017 / JIS B 1180,
+全ねじ) or part-threaded (ISO 4014 / JIS B 1180, 半ねじ). A length is a stock length only
+within its size&apos;s range of the form, and a part-threaded one only when its thread (ISO 888)
+runs out within the grip, so that the nut meets full thread. With none in range the report
+says so and names the nearest below and above. With --format json: one object with
+total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length,
+max_length, message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;,
+&quot;thread&quot;}]), shortest_stock_length_above_minimum and longest_stock_length_below_minimum (the
+nearest stock lengths, set only when none lies in the range) and recommended_thread (&quot;full&quot;,
+&quot;part&quot; or &quot;full-or-part&quot;); a result the window leaves empty is null; a tapped hole adds
+material and engagement_factor (null for a given engagement). For a size without a cut anchor
+the message reads {noAnchorMessage} and the lengths are left out.</source>
+        <translation>Output: the window&apos;s results under their English captions, then the stock lengths between
+the minimum and the maximum length and the recommended one, the shortest (for a cap nut the
+shortest that fills its height), each with its form: fully threaded (ISO 4017 / JIS B 1180) or
+part-threaded (ISO 4014 / JIS B 1180). A length is a stock length only
+within its size&apos;s range of the form, and a part-threaded one only when its thread (ISO 888)
+runs out within the grip, so that the nut meets full thread. With none in range the report
+says so and names the nearest below and above. With --format json: one object with
+total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length,
+max_length, message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;,
+&quot;thread&quot;}]), shortest_stock_length_above_minimum and longest_stock_length_below_minimum (the
+nearest stock lengths, set only when none lies in the range) and recommended_thread (&quot;full&quot;,
+&quot;part&quot; or &quot;full-or-part&quot;); a result the window leaves empty is null; a tapped hole adds
+material and engagement_factor (null for a given engagement). For a size without a cut anchor
+the report says &quot;{noAnchorMessage}&quot; and leaves the lengths out. JSON and bolt lists
+do not change with the language: their message is the program&apos;s original Japanese text.</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@ TEST(BinaryTest, PrintsTheJointAndExitsZero) {
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "L1 (mm)"), "30");
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "最小長さ"), "45.25");
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "最大長さ"), "81.5");
-  EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "推奨長さ"), "50 mm");
+  EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "推奨長さ"), "50 mm（全ねじ・半ねじ）");
 }
 
 TEST(BinaryTest, RefusesABadValueWithStatusTwo) {
