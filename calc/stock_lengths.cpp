@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "conversions.h"
 #include "size_table.h"
@@ -146,6 +147,7 @@ std::string_view ThreadFormName(ThreadForm form) {
 StockLengths StockLengthsFor(const StockQuery& query, std::size_t sizeIndex) {
   StockLengths result;
   result.catalogue = kCatalogues.at(sizeIndex);
+  result.sizeIndex = sizeIndex;
   const SizeLimits& s = kSizeLimits[sizeIndex];
   if (!std::isfinite(query.minimum) || (query.maximum && !std::isfinite(*query.maximum)))
     return result;
@@ -164,7 +166,7 @@ StockLengths StockLengthsFor(const StockQuery& query, std::size_t sizeIndex) {
     result.inRange = std::span<const int>(kPreferredLengths.begin() + first, end - first);
     std::size_t pick = first;
     if (query.nutHeight) {
-      const auto height = std::lround(*query.nutHeight * 10);
+      const auto height = static_cast<long>(*query.nutHeight * 10 + 0.5);  // above 0
       while (pick < end && !FullyEngages(kPreferredLengths[pick], height, query.grip)) ++pick;
       if (pick == end) {
         pick = first;
@@ -186,16 +188,26 @@ std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::s
   if (sizeIndex >= kSizeTable.size()) return std::nullopt;
   StockQuery query;
   const auto minimum = ShownNumber(outputs.Labelminlh);
-  const auto grip = ShownNumber(outputs.Textboltl1);
-  if (!minimum || !grip) return std::nullopt;
+  if (!minimum) return std::nullopt;
   query.minimum = *minimum;
-  query.grip = *grip;
   if (!outputs.Labelmaxlh.empty()) {
     const auto maximum = ShownNumber(outputs.Labelmaxlh);
     if (!maximum) return std::nullopt;
     query.maximum = *maximum;
   }
   if (kind == kCapNut) query.nutHeight = kSizeTable[sizeIndex].NATU;
+  // The grip decides only which part-threaded lengths suit and where the cap nut is filled. A
+  // range that ends below the shortest part-threaded length needs it for neither, and a long bolt
+  // list spares itself reading it.
+  const bool gripMatters = query.nutHeight || !query.maximum || *query.maximum < query.minimum ||
+                           *query.maximum >= kCatalogues[sizeIndex].partThreaded.shortest;
+  if (gripMatters) {
+    const auto grip = ShownNumber(outputs.Textboltl1);
+    if (!grip) return std::nullopt;
+    query.grip = *grip;
+  } else {
+    query.grip = -std::numeric_limits<double>::infinity();
+  }
   return StockLengthsFor(query, sizeIndex);
 }
 

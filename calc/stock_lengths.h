@@ -86,6 +86,7 @@ struct StockLengths {
   // below it, unset where there is none.
   std::optional<int> shortestAboveMinimum;
   std::optional<int> longestBelowMinimum;
+  std::size_t sizeIndex = 0;  // the row of the size table
   SizeCatalogue catalogue{};
   // The longest part-threaded length whose full thread reaches the end of the grip; 0 for none.
   int longestPartThreaded = 0;

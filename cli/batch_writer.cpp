@@ -96,47 +96,68 @@ class Room {
   char* m_next;
 };
 
-// The stock lengths as a list row writes them ("50FP 55FP 60F 65F 70F 80F"), put together from
-// the text of each length with each mark, made once: a row writes them with no conversion.
+// The stock lengths as a list row writes them ("50FP 55FP 60F 65F 70F 80F"), cut from two texts
+// per size that list every preferred length with its mark: one as if every part-threaded length
+// suited the joint, one as if none did. The lengths in range are always a run of the preferred
+// ones, and those that suit part-threaded are the part-threaded ones up to the longest that does,
+// so a row is a piece of the first text followed by a piece of the second.
 class StockListTexts {
  public:
   StockListTexts() {
-    for (std::size_t i = 0; i < kLengths; ++i) {
-      for (std::size_t form = 0; form < kForms; ++form) {
-        Token& token = m_tokens[i][form];
-        const auto end = std::to_chars(token.text.data(), token.text.data() + token.text.size(),
-                                       calc::kPreferredLengths[i])
-                             .ptr;
-        const std::string_view mark = ThreadMark(static_cast<calc::ThreadForm>(form));
-        std::copy(mark.begin(), mark.end(), end);
-        token.size = static_cast<std::uint8_t>(end - token.text.data() + mark.size());
+    for (std::size_t size = 0; size < kSizes; ++size) {
+      for (const bool partSuits : {true, false}) {
+        calc::StockLengths every;
+        every.inRange = calc::kPreferredLengths;
+        every.sizeIndex = size;
+        every.catalogue = calc::kCatalogues[size];
+        every.longestPartThreaded = partSuits ? calc::kPreferredLengths.back() : 0;
+        Text& text = m_texts[size][partSuits ? 0 : 1];
+        AppendStockList(text.text, every, kSeparator);
+        std::size_t length = 0;
+        for (std::size_t start = 0; start <= text.text.size(); start += kSeparator.size()) {
+          text.starts[length++] = start;
+          start = std::min(text.text.find(kSeparator, start), text.text.size());
+        }
+        text.starts[kLengths] = text.text.size() + kSeparator.size();
       }
     }
   }
 
   void Append(std::string& out, const calc::StockLengths& stock) const {
     if (stock.inRange.empty()) return;
-    Room room(out, stock.inRange.size() * (kTokenRoom + 1));
+    const auto& texts = m_texts.at(stock.sizeIndex);
     const auto first =
         static_cast<std::size_t>(stock.inRange.data() - calc::kPreferredLengths.data());
-    for (std::size_t i = first; i < first + stock.inRange.size(); ++i) {
-      if (i != first) room.Put(' ');
-      const Token& token =
-          m_tokens[i][static_cast<std::size_t>(stock.FormOf(calc::kPreferredLengths[i]))];
-      room.Put(std::string_view(token.text.data(), token.size));
-    }
+    const std::size_t last = first + stock.inRange.size();
+    // The lengths up to the longest that suits part-threaded come from the first text.
+    std::size_t split = first;
+    while (split < last && calc::kPreferredLengths[split] <= stock.longestPartThreaded) ++split;
+    const auto piece = [&](const Text& text, std::size_t from, std::size_t to) {
+      if (from == to) return;
+      if (from != first) out += kSeparator;
+      const std::size_t start = text.starts[from];
+      out.append(text.text, start, text.starts[to] - kSeparator.size() - start);
+    };
+    piece(texts[0], first, split);
+    piece(texts[1], split, last);
   }
 
  private:
+  static constexpr std::string_view kSeparator = " ";
+  static constexpr std::size_t kSizes = calc::kCatalogues.size();
   static constexpr std::size_t kLengths = calc::kPreferredLengths.size();
-  static constexpr std::size_t kForms = 4;
-  static constexpr std::size_t kTokenRoom = 8;  // "500FP" and room to spare
-  struct Token {
-    std::array<char, kTokenRoom> text{};
-    std::uint8_t size = 0;
+  struct Text {
+    std::string text;
+    // Where each length's piece starts; the last one past the end, as if a separator followed.
+    std::array<std::size_t, kLengths + 1> starts{};
   };
-  std::array<std::array<Token, kForms>, kLengths> m_tokens{};
+  std::array<std::array<Text, 2>, kSizes> m_texts;
 };
+
+void AppendNumber(std::string& out, int value) {
+  char digits[Room::kMostNumber];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 void AppendResults(std::string& out, const JointResult& result) {
   const calc::KeisanOutputs& o = result.outputs;
@@ -167,20 +188,14 @@ void AppendResults(std::string& out, const JointResult& result) {
     room.Put(',');
   }
   static const StockListTexts stockLists;
-  if (result.stock) stockLists.Append(out, *result.stock);
   const calc::StockLengths* stock = result.stock ? &*result.stock : nullptr;
-  const std::string_view thread = stock ? ThreadValue(stock->recommendedForm) : "";
-  Room room(out, 3 + 2 * Room::kMostNumber + thread.size());
-  room.Put(',');
-  if (stock && stock->shortestAboveMinimum) {
-    room.PutNumber(static_cast<std::size_t>(*stock->shortestAboveMinimum));
-  }
-  room.Put(',');
-  room.Put(thread);
-  room.Put(',');
-  if (stock && stock->longestBelowMinimum) {
-    room.PutNumber(static_cast<std::size_t>(*stock->longestBelowMinimum));
-  }
+  if (stock) stockLists.Append(out, *stock);
+  out += ',';
+  if (stock && stock->shortestAboveMinimum) AppendNumber(out, *stock->shortestAboveMinimum);
+  out += ',';
+  if (stock) out += ThreadValue(stock->recommendedForm);
+  out += ',';
+  if (stock && stock->longestBelowMinimum) AppendNumber(out, *stock->longestBelowMinimum);
 }
 
 class CsvFormat final : public BatchFormat {

@@ -292,22 +292,33 @@ TEST(ShownStockLengthsTest, AgreeWithTheValuesOfTheTexts) {
                                        "81.5000",
                                        "1234567890.12345",
                                        "45.000000000000001"};
-  for (const std::string& minimum : texts) {
-    for (const std::string& maximum : texts) {
-      calc::KeisanOutputs outputs;
-      outputs.Textboltl1 = maximum;
-      outputs.Labelminlh = minimum;
-      outputs.Labelmaxlh = maximum;
-      const auto shown = calc::StockLengthsFor(outputs, kM12, calc::kCapNut);
-      const auto minValue = calc::StrictNumber(minimum);
-      const auto maxValue = calc::StrictNumber(maximum);
-      ASSERT_TRUE(shown && minValue && maxValue) << minimum << " " << maximum;
-      const calc::StockLengths byValue = calc::StockLengthsFor(
-          CapNut(*minValue, *maxValue, *maxValue, calc::kSizeTable[kM12].NATU), kM12);
-      EXPECT_EQ(InRange(*shown), InRange(byValue)) << minimum << " to " << maximum;
-      EXPECT_EQ(shown->recommended, byValue.recommended) << minimum << " to " << maximum;
-      EXPECT_EQ(shown->shortestAboveMinimum, byValue.shortestAboveMinimum) << minimum;
-      EXPECT_EQ(shown->longestBelowMinimum, byValue.longestBelowMinimum) << minimum;
+  for (const std::int16_t kind : {calc::kHexNut, calc::kCapNut}) {
+    for (const std::string& minimum : texts) {
+      for (const std::string& maximum : texts) {
+        calc::KeisanOutputs outputs;
+        outputs.Textboltl1 = maximum;
+        outputs.Labelminlh = minimum;
+        outputs.Labelmaxlh = maximum;
+        const auto shown = calc::StockLengthsFor(outputs, kM12, kind);
+        const auto minValue = calc::StrictNumber(minimum);
+        const auto maxValue = calc::StrictNumber(maximum);
+        ASSERT_TRUE(shown && minValue && maxValue) << minimum << " " << maximum;
+        const calc::StockLengths byValue = calc::StockLengthsFor(
+            kind == calc::kCapNut
+                ? CapNut(*minValue, *maxValue, *maxValue, calc::kSizeTable[kM12].NATU)
+                : Between(*minValue, *maxValue, *maxValue),
+            kM12);
+        SCOPED_TRACE(minimum + " to " + maximum + (kind == calc::kCapNut ? ", cap nut" : ""));
+        EXPECT_EQ(InRange(*shown), InRange(byValue));
+        EXPECT_EQ(shown->recommended, byValue.recommended);
+        EXPECT_EQ(shown->recommendedForm, byValue.recommendedForm);
+        EXPECT_EQ(shown->shortestAboveMinimum, byValue.shortestAboveMinimum);
+        EXPECT_EQ(shown->longestBelowMinimum, byValue.longestBelowMinimum);
+        if (shown->longestBelowMinimum) {
+          EXPECT_EQ(shown->FormOf(*shown->longestBelowMinimum),
+                    byValue.FormOf(*byValue.longestBelowMinimum));
+        }
+      }
     }
   }
 }
