@@ -21,6 +21,7 @@ class JsonObject {
   // multiline: one member a line, indented, for a reader; otherwise all on one line.
   explicit JsonObject(bool multiline) : multiline_(multiline) {}
 
+  // Keys are names of the program's own, letters, digits and underscores, written as they are.
   void Number(std::string_view key, std::string_view windowText);  // empty text: null
   void Integer(std::string_view key, long long value);
   void String(std::string_view key, std::string_view text);
