@@ -79,6 +79,8 @@ struct SizeLimits {
   std::size_t partFirst;
   std::size_t partLast;
   std::array<double, kPreferredLengths.size()> partGrip{};  // for partFirst to partLast
+  // The longest grip with which each length fills a cap nut: l - height >= L1.
+  std::array<double, kPreferredLengths.size()> capNutGrip{};
 };
 
 constexpr std::size_t IndexOf(int length) {
@@ -98,6 +100,10 @@ constexpr auto kSizeLimits = [] {
     s.partLast = IndexOf(c.partThreaded.longest);
     const auto diameter = static_cast<int>(kSizeTable[size].Boltd);
     const auto twoPitchesInTenths = static_cast<int>(kSizeTable[size].NPICH * 20 + 0.5);
+    const auto heightInTenths = static_cast<int>(kSizeTable[size].NATU * 10 + 0.5);
+    for (std::size_t i = 0; i < kPreferredLengths.size(); ++i) {
+      s.capNutGrip[i] = (10 * kPreferredLengths[i] - heightInTenths) / 10.0;
+    }
     for (std::size_t i = s.partFirst; i <= s.partLast; ++i) {
       const int length = kPreferredLengths[i];
       s.partGrip[i] =
@@ -121,12 +127,6 @@ constexpr bool RunsJoin() {
   return true;
 }
 static_assert(RunsJoin());
-
-// The cap nut takes its whole height on a length l when l - height >= L1; the height has one
-// decimal, so the bound in tenths is whole, as for the thread.
-bool FullyEngages(int length, long heightInTenths, double grip) {
-  return (10.0 * length - static_cast<double>(heightInTenths)) / 10.0 >= grip;
-}
 
 }  // namespace
 
@@ -165,9 +165,8 @@ StockLengths StockLengthsFor(const StockQuery& query, std::size_t sizeIndex) {
   if (first < end) {
     result.inRange = std::span<const int>(kPreferredLengths.begin() + first, end - first);
     std::size_t pick = first;
-    if (query.nutHeight) {
-      const auto height = static_cast<long>(*query.nutHeight * 10 + 0.5);  // above 0
-      while (pick < end && !FullyEngages(kPreferredLengths[pick], height, query.grip)) ++pick;
+    if (query.capNut) {
+      while (pick < end && s.capNutGrip[pick] < query.grip) ++pick;
       if (pick == end) {
         pick = first;
         result.shortEngagement = true;
@@ -195,11 +194,11 @@ std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::s
     if (!maximum) return std::nullopt;
     query.maximum = *maximum;
   }
-  if (kind == kCapNut) query.nutHeight = kSizeTable[sizeIndex].NATU;
+  query.capNut = kind == kCapNut;
   // The grip decides only which part-threaded lengths suit and where the cap nut is filled. A
   // range that ends below the shortest part-threaded length needs it for neither, and a long bolt
   // list spares itself reading it.
-  const bool gripMatters = query.nutHeight || !query.maximum || *query.maximum < query.minimum ||
+  const bool gripMatters = query.capNut || !query.maximum || *query.maximum < query.minimum ||
                            *query.maximum >= kCatalogues[sizeIndex].partThreaded.shortest;
   if (gripMatters) {
     const auto grip = ShownNumber(outputs.Textboltl1);

@@ -105,8 +105,8 @@ struct StockQuery {
   // L1: the nut, the cap nut, the anchor or the tapped part begins at the end of the grip, and a
   // part-threaded bolt suits the joint only when its thread run-out (two pitches) ends there.
   double grip = 0;
-  // Cap nut: its height, which the bolt fills from L1 + height on.
-  std::optional<double> nutHeight;
+  // A cap nut, which the bolt fills from L1 plus the nut height of the size on.
+  bool capNut = false;
 };
 
 // The lengths for a joint of the size in row sizeIndex (0 to 8). A minimum or maximum that is not

@@ -72,13 +72,14 @@ constexpr std::size_t kM24 = 8;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 calc::StockQuery Between(double minimum, double maximum, double grip) {
-  return {minimum, maximum, grip, std::nullopt};
+  return {minimum, maximum, grip, false};
 }
-calc::StockQuery CapNut(double minimum, double maximum, double grip, double nutHeight) {
-  return {minimum, maximum, grip, nutHeight};
+// The cap nut's height is the size's: M4 3.2, M12 10, M24 19.
+calc::StockQuery CapNut(double minimum, double maximum, double grip) {
+  return {minimum, maximum, grip, true};
 }
 calc::StockQuery NoMaximum(double minimum, double grip) {
-  return {minimum, std::nullopt, grip, std::nullopt};
+  return {minimum, std::nullopt, grip, false};
 }
 
 // Ranges (fully threaded / part-threaded): M4 6-40 / 25-40, M10 20-100 / 45-100, M12 25-120 /
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Stock{120, FP}},
         // M24 cap nut, plate 5: no M24 is made shorter than 50.
         RangeCase{"M24CapNutPlate5",
-                  CapNut(27.9, 48.9, 18.9, 19),
+                  CapNut(27.9, 48.9, 18.9),
                   kM24,
                   {},
                   std::nullopt,
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                   50},
         // M4 cap nut, plate 41.4: no M4 is made longer than 40.
         RangeCase{"NoneInRangeNamesTheNearestBelow",
-                  CapNut(46.1, 49, 44, 3.2),
+                  CapNut(46.1, 49, 44),
                   kM4,
                   {},
                   std::nullopt,
@@ -171,25 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
                   60},
         // M12 cap nut, plates 10 and 12: L1 + nut = 40, the shortest in range.
         RangeCase{"CapNutFilledAtTheShortest",
-                  CapNut(35.25, 45, 30, 10),
+                  CapNut(35.25, 45, 30),
                   kM12,
                   {{40, F}, {45, F}},
                   Stock{40, F}},
         // M12 cap nut, plate 20: 35 leaves 3 mm of the 10 mm nut empty; 40 fills it.
-        RangeCase{"CapNutMovesUpToFill",
-                  CapNut(33.25, 43, 28, 10),
-                  kM12,
-                  {{35, F}, {40, F}},
-                  Stock{40, F}},
+        RangeCase{
+            "CapNutMovesUpToFill", CapNut(33.25, 43, 28), kM12, {{35, F}, {40, F}}, Stock{40, F}},
         RangeCase{"CapNutJustShortOfFilling",
-                  CapNut(35.35, 45.1, 30.1, 10),
+                  CapNut(35.35, 45.1, 30.1),
                   kM12,
                   {{40, F}, {45, F}},
                   Stock{45, F}},
         // M24 cap nut, plate 131.1: L1 145, filled from 164, the cap's depth ends at 175, and
         // the next length after 160 is 180.
         RangeCase{"CapNutNeverFilledInRange",
-                  CapNut(154, 175, 145, 19),
+                  CapNut(154, 175, 145),
                   kM24,
                   {{160, FP}},
                   Stock{160, FP},
@@ -303,11 +301,10 @@ TEST(ShownStockLengthsTest, AgreeWithTheValuesOfTheTexts) {
         const auto minValue = calc::StrictNumber(minimum);
         const auto maxValue = calc::StrictNumber(maximum);
         ASSERT_TRUE(shown && minValue && maxValue) << minimum << " " << maximum;
-        const calc::StockLengths byValue = calc::StockLengthsFor(
-            kind == calc::kCapNut
-                ? CapNut(*minValue, *maxValue, *maxValue, calc::kSizeTable[kM12].NATU)
-                : Between(*minValue, *maxValue, *maxValue),
-            kM12);
+        const calc::StockLengths byValue =
+            calc::StockLengthsFor(kind == calc::kCapNut ? CapNut(*minValue, *maxValue, *maxValue)
+                                                        : Between(*minValue, *maxValue, *maxValue),
+                                  kM12);
         SCOPED_TRACE(minimum + " to " + maximum + (kind == calc::kCapNut ? ", cap nut" : ""));
         EXPECT_EQ(InRange(*shown), InRange(byValue));
         EXPECT_EQ(shown->recommended, byValue.recommended);
@@ -350,8 +347,7 @@ TEST(StockLengths, AgreeWithTheRulesAppliedToEachLength) {
           const double minimum = grip + 3 * row.NPICH * (gripEighths % 2 ? 1 : 0) + 0.125;
           const double maximum = minimum + span;
           const calc::StockLengths stock = calc::StockLengthsFor(
-              capNut ? CapNut(minimum, maximum, grip, row.NATU) : Between(minimum, maximum, grip),
-              size);
+              capNut ? CapNut(minimum, maximum, grip) : Between(minimum, maximum, grip), size);
           std::vector<Stock> expected;
           std::optional<int> below;
           std::optional<int> above;

@@ -113,7 +113,7 @@ class StockLengthsAboveTest : public testing::TestWithParam<AboveCase> {};
 TEST_P(StockLengthsAboveTest, OffersTheShortestAtOrAboveTheMinimum) {
   const AboveCase& c = GetParam();
   const calc::StockLengths stock =
-      calc::StockLengthsFor(calc::StockQuery{c.minimum, std::nullopt, c.grip, std::nullopt}, 5);
+      calc::StockLengthsFor(calc::StockQuery{c.minimum, std::nullopt, c.grip, false}, 5);
   EXPECT_EQ(std::vector<int>(stock.inRange.begin(), stock.inRange.end()), c.inRange);
   EXPECT_EQ(stock.recommended,
             c.inRange.empty() ? std::nullopt : std::optional<int>(c.inRange.front()));
