@@ -1,8 +1,10 @@
 #include "stock_lengths.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "conversions.h"
 #include "size_table.h"
@@ -67,47 +69,145 @@ std::size_t FirstAbove(double value) {
   return kFirstAtLeast[static_cast<std::size_t>(value) + 1];  // the whole mm above, rounded down
 }
 
+// Where a size's lengths lie among the preferred ones, and from which grip on each
+// part-threaded length meets full thread: l - b + 2P <= L1. In tenths of a millimetre the bound
+// is a whole number, and the double nearest to it compares with the double read from the shown
+// grip exactly as the two decimals compare.
+struct SizeLimits {
+  std::size_t fullFirst;  // indices into kPreferredLengths, the last ones included
+  std::size_t fullLast;
+  std::size_t partFirst;
+  std::size_t partLast;
+  std::array<double, kPreferredLengths.size()> partGrip{};  // for partFirst to partLast
+  // The longest grip with which each length fills a cap nut: l - height >= L1.
+  std::array<double, kPreferredLengths.size()> capNutGrip{};
+};
+
+constexpr std::size_t IndexOf(int length) {
+  std::size_t i = 0;
+  while (kPreferredLengths[i] != length) ++i;
+  return i;
+}
+
+constexpr auto kSizeLimits = [] {
+  std::array<SizeLimits, kCatalogues.size()> limits{};
+  for (std::size_t size = 0; size < limits.size(); ++size) {
+    const SizeCatalogue& c = kCatalogues[size];
+    SizeLimits& s = limits[size];
+    s.fullFirst = IndexOf(c.fullyThreaded.shortest);
+    s.fullLast = IndexOf(c.fullyThreaded.longest);
+    s.partFirst = IndexOf(c.partThreaded.shortest);
+    s.partLast = IndexOf(c.partThreaded.longest);
+    const auto diameter = static_cast<int>(kSizeTable[size].Boltd);
+    const auto twoPitchesInTenths = static_cast<int>(kSizeTable[size].NPICH * 20 + 0.5);
+    const auto heightInTenths = static_cast<int>(kSizeTable[size].NATU * 10 + 0.5);
+    for (std::size_t i = 0; i < kPreferredLengths.size(); ++i) {
+      s.capNutGrip[i] = (10 * kPreferredLengths[i] - heightInTenths) / 10.0;
+    }
+    for (std::size_t i = s.partFirst; i <= s.partLast; ++i) {
+      const int length = kPreferredLengths[i];
+      s.partGrip[i] =
+          (10 * (length - PartThreadLength(length, diameter)) + twoPitchesInTenths) / 10.0;
+    }
+  }
+  return limits;
+}();
+
+// The lengths that suit a joint are one run of the preferred ones: the fully threaded range, then
+// the part-threaded lengths that meet full thread, which start inside it and, as l - b grows with
+// l, run from the shortest up to the longest that does.
+constexpr bool RunsJoin() {
+  for (std::size_t size = 0; size < kSizeLimits.size(); ++size) {
+    const SizeLimits& s = kSizeLimits[size];
+    if (s.partFirst < s.fullFirst || s.partFirst > s.fullLast + 1) return false;
+    for (std::size_t i = s.partFirst + 1; i <= s.partLast; ++i) {
+      if (s.partGrip[i] < s.partGrip[i - 1]) return false;
+    }
+  }
+  return true;
+}
+static_assert(RunsJoin());
+
 }  // namespace
 
-StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeIndex) {
-  StockLengths result;
-  result.fullyThreaded = kFullyThreadedRanges.at(sizeIndex);
-  if (!std::isfinite(minimum) || !std::isfinite(maximum)) return result;
-
-  const auto first = kPreferredLengths.begin() + FirstAtLeast(minimum);
-  const auto last = kPreferredLengths.begin() + FirstAbove(maximum);
-  if (first < last) {
-    result.inRange = std::span<const int>(first, last);
-    result.recommended = *first;
-  } else if (first != kPreferredLengths.end()) {
-    result.shortestAboveMinimum = *first;
+std::string_view ThreadFormName(ThreadForm form) {
+  switch (form) {
+    case ThreadForm::kFull:
+      return BOLTLEN_TEXT("StockLengths", "全ねじ");
+    case ThreadForm::kPart:
+      return BOLTLEN_TEXT("StockLengths", "半ねじ");
+    case ThreadForm::kFullOrPart:
+      return BOLTLEN_TEXT("StockLengths", "全ねじ・半ねじ");
+    case ThreadForm::kNone:
+      break;
   }
+  return {};
+}
+
+StockLengths StockLengthsFor(const StockQuery& query, std::size_t sizeIndex) {
+  StockLengths result;
+  result.catalogue = kCatalogues.at(sizeIndex);
+  result.sizeIndex = sizeIndex;
+  const SizeLimits& s = kSizeLimits[sizeIndex];
+  if (!std::isfinite(query.minimum) || (query.maximum && !std::isfinite(*query.maximum)))
+    return result;
+
+  std::size_t partEnd = s.partFirst;
+  while (partEnd <= s.partLast && s.partGrip[partEnd] <= query.grip) ++partEnd;
+  if (partEnd > s.partFirst) result.longestPartThreaded = kPreferredLengths[partEnd - 1];
+  const std::size_t suitFirst = s.fullFirst;
+  const std::size_t suitEnd = std::max(s.fullLast + 1, partEnd);
+
+  const std::size_t atLeastMinimum = FirstAtLeast(query.minimum);
+  const std::size_t first = std::max(atLeastMinimum, suitFirst);
+  const std::size_t end =
+      query.maximum ? std::min(FirstAbove(*query.maximum), suitEnd) : std::min(first + 1, suitEnd);
+  if (first < end) {
+    result.inRange = std::span<const int>(kPreferredLengths.begin() + first, end - first);
+    std::size_t pick = first;
+    if (query.capNut) {
+      while (pick < end && s.capNutGrip[pick] < query.grip) ++pick;
+      if (pick == end) {
+        pick = first;
+        result.shortEngagement = true;
+      }
+    }
+    result.recommended = kPreferredLengths[pick];
+    result.recommendedForm = result.FormOf(*result.recommended);
+    return result;
+  }
+  if (first < suitEnd) result.shortestAboveMinimum = kPreferredLengths[first];
+  const std::size_t below = std::min(atLeastMinimum, suitEnd);
+  if (below > suitFirst) result.longestBelowMinimum = kPreferredLengths[below - 1];
   return result;
 }
 
-StockLengths StockLengthsAbove(double minimum, std::size_t sizeIndex) {
-  StockLengths result;
-  result.fullyThreaded = kFullyThreadedRanges.at(sizeIndex);
-  if (!std::isfinite(minimum)) return result;
-  const auto first = kPreferredLengths.begin() + FirstAtLeast(minimum);
-  if (first != kPreferredLengths.end()) {
-    result.inRange = std::span<const int>(first, 1);
-    result.recommended = *first;
-  }
-  return result;
-}
-
-std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex) {
+std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex,
+                                            std::int16_t kind) {
   if (sizeIndex >= kSizeTable.size()) return std::nullopt;
-  if (!outputs.Labelminlh.empty() && outputs.Labelmaxlh.empty()) {
-    const auto minimum = ShownNumber(outputs.Labelminlh);
-    if (!minimum) return std::nullopt;
-    return StockLengthsAbove(*minimum, sizeIndex);
-  }
+  StockQuery query;
   const auto minimum = ShownNumber(outputs.Labelminlh);
-  const auto maximum = ShownNumber(outputs.Labelmaxlh);
-  if (!minimum || !maximum || sizeIndex >= kSizeTable.size()) return std::nullopt;
-  return StockLengthsFor(*minimum, *maximum, sizeIndex);
+  if (!minimum) return std::nullopt;
+  query.minimum = *minimum;
+  if (!outputs.Labelmaxlh.empty()) {
+    const auto maximum = ShownNumber(outputs.Labelmaxlh);
+    if (!maximum) return std::nullopt;
+    query.maximum = *maximum;
+  }
+  query.capNut = kind == kCapNut;
+  // The grip decides only which part-threaded lengths suit and where the cap nut is filled. A
+  // range that ends below the shortest part-threaded length needs it for neither, and a long bolt
+  // list spares itself reading it.
+  const bool gripMatters = query.capNut || !query.maximum || *query.maximum < query.minimum ||
+                           *query.maximum >= kCatalogues[sizeIndex].partThreaded.shortest;
+  if (gripMatters) {
+    const auto grip = ShownNumber(outputs.Textboltl1);
+    if (!grip) return std::nullopt;
+    query.grip = *grip;
+  } else {
+    query.grip = -std::numeric_limits<double>::infinity();
+  }
+  return StockLengthsFor(query, sizeIndex);
 }
 
 }  // namespace calc

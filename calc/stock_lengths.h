@@ -1,13 +1,18 @@
 #pragma once
 
-// The bolt lengths one can buy, and which of them fit a joint's minimum and maximum length.
+// The bolt lengths one can buy, and which of them fit a joint: between its minimum and maximum
+// length, made in the size at all, and, for a part-threaded bolt, with full thread where the
+// nut begins.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "keisan.h"
+#include "translatable.h"
 
 namespace calc {
 
@@ -19,51 +24,100 @@ inline constexpr std::array<int, 46> kPreferredLengths{
     55,  60,  65,  70,  80,  90,  100, 110, 120, 130, 140, 150, 160, 180, 200, 220,
     240, 260, 280, 300, 320, 340, 360, 380, 400, 420, 440, 460, 480, 500};
 
-// The lengths that ISO 4017 / JIS B 1180 usually stock fully threaded, per row of the size table
-// (M4 to M24). A length outside its size's range is part-threaded or made to order.
 struct LengthRange {
   int shortest;
   int longest;
+  constexpr bool Holds(int length) const { return length >= shortest && length <= longest; }
 };
-inline constexpr std::array<LengthRange, 9> kFullyThreadedRanges{{
-    {6, 40},    // M4
-    {8, 50},    // M5
-    {12, 60},   // M6
-    {16, 80},   // M8
-    {20, 100},  // M10
-    {25, 120},  // M12
-    {30, 150},  // M16
-    {40, 160},  // M20
-    {50, 180},  // M24
+
+// What makers supply per row of the size table (M4 to M24): a preferred length inside one of
+// the two ranges. Fully threaded: hexagon head screws, ISO 4017 (JIS B 1180 products to ISO 4017).
+// Part-threaded: hexagon head bolts, ISO 4014 (JIS B 1180 products to ISO 4014). The thread length
+// of the part-threaded ones (PartThreadLength below) agrees with a supplier's ISO 4014 table,
+// https://www.scribd.com/document/367243871/metric-hexbolt-grades-pdf (M20: b 46 up to 125 mm, 52
+// up to 200; M24: 54, 60, 73 above 200), and with a dealer's JIS B 1180 summary,
+// https://www.nejiya.co.jp/jisb180 (b = 2d + 6, 2d + 12 from 130 mm, 2d + 25 from 220 mm).
+struct SizeCatalogue {
+  LengthRange fullyThreaded;
+  LengthRange partThreaded;
+};
+inline constexpr std::array<SizeCatalogue, 9> kCatalogues{{
+    {{6, 40}, {25, 40}},     // M4
+    {{8, 50}, {25, 50}},     // M5
+    {{12, 60}, {30, 60}},    // M6
+    {{16, 80}, {40, 80}},    // M8
+    {{20, 100}, {45, 100}},  // M10
+    {{25, 120}, {50, 120}},  // M12
+    {{30, 150}, {65, 160}},  // M16
+    {{40, 160}, {80, 200}},  // M20
+    {{50, 180}, {90, 240}},  // M24
 }};
 
-struct StockLengths {
-  // Every preferred length L with minimum <= L <= maximum, shortest first; a view into
-  // kPreferredLengths, so a query allocates nothing.
-  std::span<const int> inRange;
-  // The shortest length in range: the bolt to order.
-  std::optional<int> recommended;
-  // Only when no preferred length lies in the range: the shortest one above the minimum, unset
-  // when even the longest preferred length is too short.
-  std::optional<int> shortestAboveMinimum;
-  LengthRange fullyThreaded{};
+// The thread length b of a part-threaded bolt (ISO 888): 2d + 6 up to 125 mm long, 2d + 12 up
+// to 200 mm, 2d + 25 above.
+constexpr int PartThreadLength(int length, int diameter) {
+  return 2 * diameter + (length <= 125 ? 6 : length <= 200 ? 12 : 25);
+}
 
-  bool IsFullyThreaded(int length) const {
-    return length >= fullyThreaded.shortest && length <= fullyThreaded.longest;
+// The forms a length is made in that suit the joint.
+enum class ThreadForm : std::uint8_t {
+  kNone = 0,
+  kFull = 1,  // threaded to the head
+  kPart = 2,  // plain shank, then b of thread
+  kFullOrPart = 3,
+};
+
+// Their names where the report and the window show them.
+inline constexpr std::string_view kStockLengthsContext = "StockLengths";
+std::string_view ThreadFormName(ThreadForm form);  // 全ねじ, 半ねじ, 全ねじ・半ねじ; "" for none
+
+struct StockLengths {
+  // Every length that suits the joint with minimum <= L <= maximum, shortest first; a view into
+  // kPreferredLengths, so a query allocates nothing. Without a maximum only the recommended one.
+  std::span<const int> inRange;
+  // The bolt to order: the shortest length in range, for a cap nut the shortest that takes the
+  // nut's whole height.
+  std::optional<int> recommended;
+  ThreadForm recommendedForm = ThreadForm::kNone;
+  // Cap nut only: no length in range takes the nut's whole height, so the recommended one
+  // engages less of its thread.
+  bool shortEngagement = false;
+  // Only when no length suits the joint in range: the nearest that suit it above the minimum and
+  // below it, unset where there is none.
+  std::optional<int> shortestAboveMinimum;
+  std::optional<int> longestBelowMinimum;
+  std::size_t sizeIndex = 0;  // the row of the size table
+  SizeCatalogue catalogue{};
+  // The longest part-threaded length whose full thread reaches the end of the grip; 0 for none.
+  int longestPartThreaded = 0;
+
+  bool IsFullyThreaded(int length) const { return catalogue.fullyThreaded.Holds(length); }
+  ThreadForm FormOf(int length) const {
+    const bool full = catalogue.fullyThreaded.Holds(length);
+    const bool part = catalogue.partThreaded.Holds(length) && length <= longestPartThreaded;
+    return static_cast<ThreadForm>((full ? 1 : 0) | (part ? 2 : 0));
   }
 };
 
-// The preferred lengths for a joint of the size in row sizeIndex (0 to 8). A minimum or maximum
-// that is not finite finds nothing.
-StockLengths StockLengthsFor(double minimum, double maximum, std::size_t sizeIndex);
+struct StockQuery {
+  double minimum = 0;
+  std::optional<double> maximum;  // none: no upper bound (a tapped hole of unknown depth)
+  // L1: the nut, the cap nut, the anchor or the tapped part begins at the end of the grip, and a
+  // part-threaded bolt suits the joint only when its thread run-out (two pitches) ends there.
+  double grip = 0;
+  // A cap nut, which the bolt fills from L1 plus the nut height of the size on.
+  bool capNut = false;
+};
 
-// The shortest preferred length at or above the minimum, for a joint with no maximum: it is the
-// one length in range and the one recommended. Nothing when even the longest is too short.
-StockLengths StockLengthsAbove(double minimum, std::size_t sizeIndex);
+// The lengths for a joint of the size in row sizeIndex (0 to 8). A minimum or maximum that is not
+// finite finds nothing.
+StockLengths StockLengthsFor(const StockQuery& query, std::size_t sizeIndex);
 
-// For a calculation's results, reading the minimum and maximum as shown; a minimum shown without
-// a maximum has no upper bound. No result while no minimum is shown (no size chosen yet, no cut
-// anchor for the size, a washer field that does not read) or when sizeIndex names no row.
-std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex);
+// For a calculation's results, reading the grip, the minimum and the maximum as shown; a minimum
+// shown without a maximum has no upper bound. No result while no minimum is shown (no size chosen
+// yet, no cut anchor for the size, a washer field that does not read) or when sizeIndex names no
+// row.
+std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::size_t sizeIndex,
+                                            std::int16_t kind);
 
 }  // namespace calc

@@ -96,48 +96,68 @@ class Room {
   char* m_next;
 };
 
-// The stock lengths as a list row writes them ("50 55 60 65 70 80*"), cut from one text per size
-// that lists every preferred length: the lengths in range are always a run of the preferred ones.
+// The stock lengths as a list row writes them ("50FP 55FP 60F 65F 70F 80F"), cut from two texts
+// per size that list every preferred length with its mark: one as if every part-threaded length
+// suited the joint, one as if none did. The lengths in range are always a run of the preferred
+// ones, and those that suit part-threaded are the part-threaded ones up to the longest that does,
+// so a row is a piece of the first text followed by a piece of the second.
 class StockListTexts {
  public:
   StockListTexts() {
     for (std::size_t size = 0; size < kSizes; ++size) {
-      calc::StockLengths every;
-      every.inRange = calc::kPreferredLengths;
-      every.fullyThreaded = calc::kFullyThreadedRanges[size];
-      AppendStockList(m_texts[size], every, kSeparator);
-      std::size_t length = 0;
-      for (std::size_t start = 0; start <= m_texts[size].size(); start += kSeparator.size()) {
-        m_starts[size][length++] = start;
-        start = std::min(m_texts[size].find(kSeparator, start), m_texts[size].size());
+      for (const bool partSuits : {true, false}) {
+        calc::StockLengths every;
+        every.inRange = calc::kPreferredLengths;
+        every.sizeIndex = size;
+        every.catalogue = calc::kCatalogues[size];
+        every.longestPartThreaded = partSuits ? calc::kPreferredLengths.back() : 0;
+        Text& text = m_texts[size][partSuits ? 0 : 1];
+        AppendStockList(text.text, every, kSeparator);
+        std::size_t length = 0;
+        for (std::size_t start = 0; start <= text.text.size(); start += kSeparator.size()) {
+          text.starts[length++] = start;
+          start = std::min(text.text.find(kSeparator, start), text.text.size());
+        }
+        text.starts[kLengths] = text.text.size() + kSeparator.size();
       }
     }
   }
 
   void Append(std::string& out, const calc::StockLengths& stock) const {
-    const auto& ranges = calc::kFullyThreadedRanges;
-    const auto range = std::find_if(ranges.begin(), ranges.end(), [&](calc::LengthRange r) {
-      return r.shortest == stock.fullyThreaded.shortest && r.longest == stock.fullyThreaded.longest;
-    });
-    if (range == ranges.end() || stock.inRange.empty())
-      return AppendStockList(out, stock, kSeparator);
-    const auto size = static_cast<std::size_t>(range - ranges.begin());
+    if (stock.inRange.empty()) return;
+    const auto& texts = m_texts.at(stock.sizeIndex);
     const auto first =
         static_cast<std::size_t>(stock.inRange.data() - calc::kPreferredLengths.data());
     const std::size_t last = first + stock.inRange.size();
-    const std::string& text = m_texts[size];
-    const std::size_t end =
-        last == kLengths ? text.size() : m_starts[size][last] - kSeparator.size();
-    out.append(text, m_starts[size][first], end - m_starts[size][first]);
+    // The lengths up to the longest that suits part-threaded come from the first text.
+    std::size_t split = first;
+    while (split < last && calc::kPreferredLengths[split] <= stock.longestPartThreaded) ++split;
+    const auto piece = [&](const Text& text, std::size_t from, std::size_t to) {
+      if (from == to) return;
+      if (from != first) out += kSeparator;
+      const std::size_t start = text.starts[from];
+      out.append(text.text, start, text.starts[to] - kSeparator.size() - start);
+    };
+    piece(texts[0], first, split);
+    piece(texts[1], split, last);
   }
 
  private:
   static constexpr std::string_view kSeparator = " ";
-  static constexpr std::size_t kSizes = calc::kFullyThreadedRanges.size();
+  static constexpr std::size_t kSizes = calc::kCatalogues.size();
   static constexpr std::size_t kLengths = calc::kPreferredLengths.size();
-  std::array<std::string, kSizes> m_texts;
-  std::array<std::array<std::size_t, kLengths + 1>, kSizes> m_starts{};
+  struct Text {
+    std::string text;
+    // Where each length's piece starts; the last one past the end, as if a separator followed.
+    std::array<std::size_t, kLengths + 1> starts{};
+  };
+  std::array<std::array<Text, 2>, kSizes> m_texts;
 };
+
+void AppendNumber(std::string& out, int value) {
+  char digits[Room::kMostNumber];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 void AppendResults(std::string& out, const JointResult& result) {
   const calc::KeisanOutputs& o = result.outputs;
@@ -168,14 +188,14 @@ void AppendResults(std::string& out, const JointResult& result) {
     room.Put(',');
   }
   static const StockListTexts stockLists;
-  if (result.stock) stockLists.Append(out, *result.stock);
+  const calc::StockLengths* stock = result.stock ? &*result.stock : nullptr;
+  if (stock) stockLists.Append(out, *stock);
   out += ',';
-  if (result.stock && result.stock->shortestAboveMinimum) {
-    char digits[Room::kMostNumber];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits,
-                                     static_cast<std::size_t>(*result.stock->shortestAboveMinimum))
-                           .ptr);
-  }
+  if (stock && stock->shortestAboveMinimum) AppendNumber(out, *stock->shortestAboveMinimum);
+  out += ',';
+  if (stock) out += ThreadValue(stock->recommendedForm);
+  out += ',';
+  if (stock && stock->longestBelowMinimum) AppendNumber(out, *stock->longestBelowMinimum);
 }
 
 class CsvFormat final : public BatchFormat {

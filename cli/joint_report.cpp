@@ -42,11 +42,15 @@ constexpr std::string_view kRecommended = BOLTLEN_TEXT("boltlen-calc/report", "�
 constexpr std::string_view kStockLengths = BOLTLEN_TEXT("boltlen-calc/report", "規格長さ");
 constexpr std::string_view kShortestAbove =
     BOLTLEN_TEXT("boltlen-calc/report", "最小長さを超える最短");
-constexpr std::string_view kNoneInRange = BOLTLEN_TEXT("boltlen-calc/report", "範囲内になし");
-constexpr std::string_view kNoneAtAll =
-    BOLTLEN_TEXT("boltlen-calc/report", "範囲内になし（最小長さを超える規格長さもなし）");
-constexpr std::string_view kPartThreaded =
-    BOLTLEN_TEXT("boltlen-calc/report", "* 全ねじの通常範囲外（半ねじ品または受注生産）");
+constexpr std::string_view kLongestBelow =
+    BOLTLEN_TEXT("boltlen-calc/report", "最小長さ未満の最長");
+constexpr std::string_view kNoStandardBolt =
+    BOLTLEN_TEXT("boltlen-calc/report", "範囲内に規格品のボルトなし（受注生産）");
+// %1 a length or a list of them, %2 its form: 全ねじ, 半ねじ, 全ねじ・半ねじ.
+constexpr std::string_view kWithForm = BOLTLEN_TEXT("boltlen-calc/report", "%1（%2）");
+constexpr std::string_view kShortEngagement = BOLTLEN_TEXT(
+    "boltlen-calc/report",
+    "袋ナットの高さまでねじ込める規格長さが範囲内になく、推奨長さではねじ込みが浅くなります");
 
 }  // namespace report
 
@@ -68,7 +72,8 @@ constexpr std::array kCaptions{report::kBoltSize,
                                report::kMaximum,
                                report::kRecommended,
                                report::kStockLengths,
-                               report::kShortestAbove};
+                               report::kShortestAbove,
+                               report::kLongestBelow};
 
 // Columns on a terminal: two for a character of East Asian width (every one of the Japanese
 // captions), one for any other.
@@ -127,26 +132,45 @@ class Lines {
 };
 
 void AddStockLines(Lines& lines, const calc::StockLengths& stock) {
-  const auto text = [&](std::string_view source) {
-    return Translated(lines.language(), kReportContext, source);
+  const auto text = [&](std::string_view context, std::string_view source) {
+    return Translated(lines.language(), context, source);
   };
-  if (stock.recommended) {
-    lines.Add(report::kRecommended, std::to_string(*stock.recommended) + " mm");
-    std::string list;
-    AppendStockList(list, stock, ", ");
-    lines.Add(report::kStockLengths, list);
-    for (const int length : stock.inRange) {
-      if (!stock.IsFullyThreaded(length)) {
-        lines.AddLine(text(report::kPartThreaded));
-        break;
-      }
+  const auto withForm = [&](std::string_view lengths, calc::ThreadForm form) {
+    return calc::WithArguments(text(kReportContext, report::kWithForm),
+                               {lengths, text(calc::kStockLengthsContext, ThreadFormName(form))});
+  };
+  const auto millimetres = [&](int length, calc::ThreadForm form) {
+    return withForm(std::to_string(length) + " mm", form);
+  };
+  if (!stock.recommended) {
+    lines.Add(report::kStockLengths, text(kReportContext, report::kNoStandardBolt));
+    if (stock.longestBelowMinimum) {
+      const int length = *stock.longestBelowMinimum;
+      lines.Add(report::kLongestBelow, millimetres(length, stock.FormOf(length)));
     }
-  } else if (stock.shortestAboveMinimum) {
-    lines.Add(report::kStockLengths, text(report::kNoneInRange));
-    lines.Add(report::kShortestAbove, std::to_string(*stock.shortestAboveMinimum) + " mm");
-  } else {
-    lines.Add(report::kStockLengths, text(report::kNoneAtAll));
+    if (stock.shortestAboveMinimum) {
+      const int length = *stock.shortestAboveMinimum;
+      lines.Add(report::kShortestAbove, millimetres(length, stock.FormOf(length)));
+    }
+    return;
   }
+  lines.Add(report::kRecommended, millimetres(*stock.recommended, stock.recommendedForm));
+  // Runs of lengths of one form, each followed by it: "50, 55（全ねじ・半ねじ）; 60, 65（全ねじ）".
+  std::string list;
+  std::string run;
+  for (std::size_t i = 0; i < stock.inRange.size(); ++i) {
+    const int length = stock.inRange[i];
+    const calc::ThreadForm form = stock.FormOf(length);
+    if (!run.empty()) run += ", ";
+    run += std::to_string(length);
+    if (i + 1 == stock.inRange.size() || stock.FormOf(stock.inRange[i + 1]) != form) {
+      if (!list.empty()) list += "; ";
+      list += withForm(run, form);
+      run.clear();
+    }
+  }
+  lines.Add(report::kStockLengths, list);
+  if (stock.shortEngagement) lines.AddLine(text(kReportContext, report::kShortEngagement));
 }
 
 // The window keeps words of a caption together with no-break spaces where its box would break

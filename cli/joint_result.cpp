@@ -12,7 +12,7 @@ JointResult ComputeJointResult(const calc::JointInputs& inputs) {
 
 void ComputeJointResult(const calc::JointInputs& inputs, JointResult& result) {
   calc::ComputeJoint(inputs, result.outputs);
-  result.stock = calc::StockLengthsFor(result.outputs, inputs.sizeIndex);
+  result.stock = calc::StockLengthsFor(result.outputs, inputs.sizeIndex, inputs.kind);
 }
 
 bool OutOfRange(const calc::JointInputs& inputs, const calc::KeisanOutputs& outputs) {
@@ -31,6 +31,34 @@ std::string_view ShownMessage(const calc::KeisanOutputs& outputs) {
   return *outputs.LabelinfoCaption;
 }
 
+std::string_view ThreadMark(calc::ThreadForm form) {
+  switch (form) {
+    case calc::ThreadForm::kFull:
+      return "F";
+    case calc::ThreadForm::kPart:
+      return "P";
+    case calc::ThreadForm::kFullOrPart:
+      return "FP";
+    case calc::ThreadForm::kNone:
+      break;
+  }
+  return {};
+}
+
+std::string_view ThreadValue(calc::ThreadForm form) {
+  switch (form) {
+    case calc::ThreadForm::kFull:
+      return "full";
+    case calc::ThreadForm::kPart:
+      return "part";
+    case calc::ThreadForm::kFullOrPart:
+      return "full-or-part";
+    case calc::ThreadForm::kNone:
+      break;
+  }
+  return {};
+}
+
 void AppendStockList(std::string& text, const calc::StockLengths& stock,
                      std::string_view separator) {
   bool first = true;
@@ -40,7 +68,7 @@ void AppendStockList(std::string& text, const calc::StockLengths& stock,
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, length).ptr;
     text.append(digits, end);
-    if (!stock.IsFullyThreaded(length)) text += '*';
+    text += ThreadMark(stock.FormOf(length));
   }
 }
 

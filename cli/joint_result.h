@@ -35,8 +35,13 @@ bool OutOfRange(const calc::JointInputs& inputs, const calc::KeisanOutputs& outp
 // The message label's text while it is shown, otherwise empty.
 std::string_view ShownMessage(const calc::KeisanOutputs& outputs);
 
-// "50 55 60 65 70 80*": the lengths in range, a '*' after each one outside the size's usual
-// fully-threaded range (part-threaded or made to order).
+// How a bolt list marks a length's form: F fully threaded, P part-threaded, FP either.
+std::string_view ThreadMark(calc::ThreadForm form);
+// The form as JSON and a bolt list's recommended_thread give it: "full", "part", "full-or-part";
+// empty for none.
+std::string_view ThreadValue(calc::ThreadForm form);
+
+// "50FP 55FP 60F 65F 70F 80F": the lengths in range, each with the mark of its form.
 void AppendStockList(std::string& text, const calc::StockLengths& stock,
                      std::string_view separator);
 

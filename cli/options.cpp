@@ -47,15 +47,20 @@ cast-iron 1.5、aluminium 2.0）を掛けた値か --engagement の値で、最�
     BOLTLEN_TEXT(
         "boltlen-calc/help",
         R"(出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に
-ある規格長さ（ISO 4017 / JIS B 1180、200 mm を超える長さは ISO 4014）と、そのうち最短の
-推奨長さを出します。'*' は、そのサイズの全ねじの通常範囲を外れる長さ（半ねじ品または
-受注生産）の印です。--format json では次の項目を持つ 1 つのオブジェクトを出します:
+ある規格長さと、そのうち最短の推奨長さ（袋ナットではナットの高さまでねじ込める最短の長さ）を
+出します。それぞれに形を付けます: 全ねじ（ISO 4017 / JIS B 1180）か半ねじ（ISO 4014 /
+JIS B 1180）です。規格長さは、そのサイズのその形で作られている範囲の長さだけで、半ねじは
+ねじ部（ISO 888）の不完全ねじ部がグリップの中で終わり、ナットが完全ねじ部にかかる長さだけ
+です。範囲内に規格長さがなければそう出し、最小長さを超える最短と最小長さ未満の最長の規格長さ
+を出します。--format json では次の項目を持つ 1 つのオブジェクトを出します:
 total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
 min_length, max_length, message, recommended_length, stock_lengths
-([{"length", "fully_threaded"}]), shortest_stock_length_above_minimum（範囲内に規格長さが
-ないときだけ値が入ります）。ウィンドウで空欄になる結果は null です。めねじでは material と
-engagement_factor（--engagement を指定したときは null）が加わります。カットアンカーの
-ないサイズではメッセージが「{noAnchorMessage}」となり、長さは出しません。)"),
+([{"length", "fully_threaded", "thread"}]), shortest_stock_length_above_minimum と
+longest_stock_length_below_minimum（範囲内に規格長さがないときだけ値が入ります）、
+recommended_thread（"full"、"part" または "full-or-part"）。ウィンドウで空欄になる結果は
+null です。めねじでは material と engagement_factor（--engagement を指定したときは null）が
+加わります。カットアンカーのないサイズではメッセージが「{noAnchorMessage}」となり、長さは
+出しません。)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
         R"(ボルトリスト（--batch FILE、'-' は標準入力）: 1 行目が見出し行の CSV です。見出しには
@@ -65,8 +70,9 @@ size が必ず要り、ほかに次の列を任意の順で書けます:
 空のセルと同じく上の既定値になります。標準出力には入力の各行につき 1 行を同じ順で出します:
 line、入力のままの値（9 列。見出しにない列は空。めねじの列が見出しに 1 つでもあれば
 12 列）、total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
-min_length, max_length, message, recommended_length, stock_lengths（空白区切り、'*' は
-上と同じ）、shortest_stock_length_above_minimum, error。使えない行は入力をそのまま残して
+min_length, max_length, message, recommended_length, stock_lengths（空白区切り、
+それぞれに F 全ねじ、P 半ねじ、FP どちらも の印）、shortest_stock_length_above_minimum,
+recommended_thread, longest_stock_length_below_minimum, error。使えない行は入力をそのまま残して
 error 列にエラーを入れ（この列は言語によらず英語です）、結果は空にし、標準エラーに行番号
 付きで 1 行出します。ほかの行はそのまま計算します。--format json では同じ行を JSON の
 配列で出します。--format excel では CSV の先頭に UTF-8 の BOM（バイト順マーク）を付けるので、

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "calc/conversions.h"
 
@@ -57,8 +58,11 @@ void JsonObject::Key(std::string_view key) {
     text_ += ',';
   }
   if (multiline_) text_ += "\n  ";
-  AppendJsonString(text_, key);
-  text_ += multiline_ ? ": " : ":";
+  // Keys are the program's own names, plain ASCII that needs no escape, so a row of many members
+  // is spared looking at every character of each.
+  text_ += '"';
+  text_ += key;
+  text_ += multiline_ ? "\": " : "\":";
 }
 
 void JsonObject::Number(std::string_view key, std::string_view windowText) {
@@ -123,14 +127,19 @@ void AppendResultJson(JsonObject& object, const JointResult* result) {
     object.Null(kRecommendedLength);
     object.Null(kStockLengths);
     object.Null(kShortestAboveMinimum);
+    object.Null(kRecommendedThread);
+    object.Null(kLongestBelowMinimum);
     return;
   }
   const calc::StockLengths& stock = *result->stock;
-  if (stock.recommended) {
-    object.Integer(kRecommendedLength, *stock.recommended);
-  } else {
-    object.Null(kRecommendedLength);
-  }
+  const auto integerOrNull = [&](std::string_view key, std::optional<int> value) {
+    if (value) {
+      object.Integer(key, *value);
+    } else {
+      object.Null(key);
+    }
+  };
+  integerOrNull(kRecommendedLength, stock.recommended);
   // Spaced like the object around it: a reader's multiline report or a compact bolt list row.
   const std::string_view comma = object.Multiline() ? ", " : ",";
   const std::string_view colon = object.Multiline() ? ": " : ":";
@@ -143,15 +152,19 @@ void AppendResultJson(JsonObject& object, const JointResult* result) {
     lengths += comma;
     lengths += "\"fully_threaded\"";
     lengths += colon;
-    lengths += stock.IsFullyThreaded(length) ? "true}" : "false}";
+    lengths += stock.IsFullyThreaded(length) ? "true" : "false";
+    lengths += comma;
+    lengths += "\"thread\"";
+    lengths += colon;
+    lengths += '"';
+    lengths += ThreadValue(stock.FormOf(length));
+    lengths += "\"}";
   }
   lengths += ']';
   object.Raw(kStockLengths, lengths);
-  if (stock.shortestAboveMinimum) {
-    object.Integer(kShortestAboveMinimum, *stock.shortestAboveMinimum);
-  } else {
-    object.Null(kShortestAboveMinimum);
-  }
+  integerOrNull(kShortestAboveMinimum, stock.shortestAboveMinimum);
+  object.StringOrNull(kRecommendedThread, ThreadValue(stock.recommendedForm));
+  integerOrNull(kLongestBelowMinimum, stock.longestBelowMinimum);
 }
 
 }  // namespace cli

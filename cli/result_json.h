@@ -21,6 +21,7 @@ class JsonObject {
   // multiline: one member a line, indented, for a reader; otherwise all on one line.
   explicit JsonObject(bool multiline) : multiline_(multiline) {}
 
+  // Keys are names of the program's own, letters, digits and underscores, written as they are.
   void Number(std::string_view key, std::string_view windowText);  // empty text: null
   void Integer(std::string_view key, long long value);
   void String(std::string_view key, std::string_view text);
@@ -55,7 +56,9 @@ inline constexpr std::string_view kMessage = "message";
 inline constexpr std::string_view kRecommendedLength = "recommended_length";
 inline constexpr std::string_view kStockLengths = "stock_lengths";
 inline constexpr std::string_view kShortestAboveMinimum = "shortest_stock_length_above_minimum";
-inline constexpr std::array<std::string_view, 13> kResultNames{kTotalThickness,
+inline constexpr std::string_view kRecommendedThread = "recommended_thread";
+inline constexpr std::string_view kLongestBelowMinimum = "longest_stock_length_below_minimum";
+inline constexpr std::array<std::string_view, 15> kResultNames{kTotalThickness,
                                                                kFlatWasherTotal,
                                                                kSpringWasherTotal,
                                                                kWasherTotal,
@@ -67,7 +70,9 @@ inline constexpr std::array<std::string_view, 13> kResultNames{kTotalThickness,
                                                                kMessage,
                                                                kRecommendedLength,
                                                                kStockLengths,
-                                                               kShortestAboveMinimum};
+                                                               kShortestAboveMinimum,
+                                                               kRecommendedThread,
+                                                               kLongestBelowMinimum};
 
 // Adds every result of kResultNames; all null without a result.
 void AppendResultJson(JsonObject& object, const JointResult* result);

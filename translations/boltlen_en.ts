@@ -9,14 +9,14 @@
     </message>
     <message>
         <source>&lt;h3&gt;ボルト長さ計算&#x3000;バージョン %1&lt;/h3&gt;&lt;p&gt;六角ナット１種・袋ナット３形・カットアンカーで&lt;br&gt;締結するボルトの長さを計算します。&lt;/p&gt;&lt;p&gt;MIT License で提供しています。&lt;/p&gt;&lt;p&gt;Qt %2（LGPL v3）を使用しています。&lt;br&gt;日本語の表示には IPA フォントを使用しています。&lt;br&gt;（IPA Font License Agreement v1.0）&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be&lt;br&gt;when it is fastened with a hex nut style 1,&lt;br&gt;a cap nut style 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts&lt;br&gt;(IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Bolt Length Calculator  version %1&lt;/h3&gt;&lt;p&gt;Works out how long a bolt must be&lt;br&gt;when it is fastened with a hex nut type 1,&lt;br&gt;a cap nut type 3 or a cut anchor.&lt;/p&gt;&lt;p&gt;Provided under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL v3).&lt;br&gt;Japanese text is shown in the IPA fonts&lt;br&gt;(IPA Font License Agreement v1.0).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>FasteningKinds</name>
     <message>
         <source>六角ナット１種の場合</source>
-        <translation>Hex nut style&#xa0;1</translation>
+        <translation>Hex nut type&#xa0;1</translation>
     </message>
     <message>
         <source>最小長さ：余長を3山で計算</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source> 六角袋ナット  ３形の場合</source>
-        <translation>Cap nut style&#xa0;3</translation>
+        <translation>Cap nut type&#xa0;3</translation>
     </message>
     <message>
         <source>最小長さ：ネジ部引掛りを3山で計算</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>六角ナット１種</source>
-        <translation>Hex nut style 1</translation>
+        <translation>Hex nut type 1</translation>
     </message>
     <message>
         <source>袋ナット３形</source>
-        <translation>Cap nut style 3</translation>
+        <translation>Cap nut type 3</translation>
     </message>
     <message>
         <source>カットアンカー</source>
@@ -310,13 +310,43 @@
         <translation>Plates 1 2 3 drawing</translation>
     </message>
     <message>
-        <source>推奨：%1 mm&#x3000;規格長さ：%2</source>
-        <translation>Recommended: %1 mm   Stock lengths: %2</translation>
-    </message>
-    <message>
         <source>、</source>
         <comment>between stock lengths</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <comment>lengths and their thread form</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>範囲内に規格品のボルトなし（受注生産）</source>
+        <translation>No standard bolt in range (made to order)</translation>
+    </message>
+    <message>
+        <source>&#x3000;最小長さ未満の最長：%1</source>
+        <translation>   Longest below minimum: %1</translation>
+    </message>
+    <message>
+        <source>&#x3000;最小長さを超える最短：%1</source>
+        <translation>   Shortest above minimum: %1</translation>
+    </message>
+    <message>
+        <source>推奨：%1&#x3000;規格長さ：%2</source>
+        <translation>Recommended: %1   Stock lengths: %2</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <comment>between runs of one form</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>&#x3000;袋ナットへのねじ込みが浅くなります</source>
+        <translation>   The cap nut is not fully engaged</translation>
     </message>
 </context>
 <context>
@@ -384,6 +414,21 @@
     </message>
 </context>
 <context>
+    <name>StockLengths</name>
+    <message>
+        <source>全ねじ</source>
+        <translation>fully threaded</translation>
+    </message>
+    <message>
+        <source>半ねじ</source>
+        <translation>part-threaded</translation>
+    </message>
+    <message>
+        <source>全ねじ・半ねじ</source>
+        <translation>fully or part-threaded</translation>
+    </message>
+</context>
+<context>
     <name>TappedHole</name>
     <message>
         <source>最小長さ：ねじ込み長さ（指定値）で計算</source>
@@ -437,41 +482,6 @@ thicknesses. Thicknesses are mm and must read as numbers of 0 or more; counts ar
 of 0 or more.</translation>
     </message>
     <message>
-        <source>ボルトリスト（--batch FILE、&apos;-&apos; は標準入力）: 1 行目が見出し行の CSV です。見出しには
-size が必ず要り、ほかに次の列を任意の順で書けます:
-{columns}
-めねじでは {tappedColumns} も書けます。書かなかった列は、
-空のセルと同じく上の既定値になります。標準出力には入力の各行につき 1 行を同じ順で出します:
-line、入力のままの値（9 列。見出しにない列は空。めねじの列が見出しに 1 つでもあれば
-12 列）、total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
-min_length, max_length, message, recommended_length, stock_lengths（空白区切り、&apos;*&apos; は
-上と同じ）、shortest_stock_length_above_minimum, error。使えない行は入力をそのまま残して
-error 列にエラーを入れ（この列は言語によらず英語です）、結果は空にし、標準エラーに行番号
-付きで 1 行出します。ほかの行はそのまま計算します。--format json では同じ行を JSON の
-配列で出します。--format excel では CSV の先頭に UTF-8 の BOM（バイト順マーク）を付けるので、
-日本語の Windows の Excel で開いても日本語が化けません。
-行末は LF か CR LF です。それ以外の場所の CR はセルの一部となり、その行はエラーになります。
-見出し行に CR があれば読みません。行末が CR だけのファイルは読めません。行番号はその行が
-ある行の番号で、空行も数えます。</source>
-        <translation>Bolt list (--batch FILE, &apos;-&apos; for standard input): CSV with a header row that names the column size
-and, in any order, any of
-{columns}, and for tapped holes any of {tappedColumns};
-a column left out takes the default above, as an empty cell does. Output on standard output,
-one row per input row in the same order: line, the inputs as given (the nine, empty where the
-header leaves a column out, or all twelve when the header names one of the tapped hole&apos;s
-columns), total_thickness, flat_washer_total,
-spring_washer_total, washer_total, l1, l2, l3, min_length, max_length, message,
-recommended_length, stock_lengths (space-separated, &apos;*&apos; as above),
-shortest_stock_length_above_minimum, error. A row that cannot be used keeps its inputs, gets
-its error and empty results, and a line on standard error with its line number; the other
-rows are still computed. --format json writes a JSON array of the same rows; --format excel
-writes the CSV with a UTF-8 byte order mark first, so that Excel on a Japanese Windows opens it
-with its Japanese intact.
-Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes
-the row an error, and a header holding one is refused: files with CR-only line ends are
-not read. The line number of a row is the line it stands on, blank lines counted.</translation>
-    </message>
-    <message>
         <source>エラーメッセージに出す値は先頭の 40 文字までで（切ったところに &apos;…&apos;）、制御文字は
 \xNN と書きます。合計が数値の範囲を超えるとエラーです（ボルトリストの error 列では
 &quot;the total is out of range&quot;）。</source>
@@ -493,7 +503,7 @@ nothing on standard output).</translation>
     </message>
     <message>
         <source>hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、tapped（めねじ）</source>
-        <translation>hex (hex nut style 1, default), cap (cap nut style 3), anchor (cut anchor) or tapped (tapped hole)</translation>
+        <translation>hex (hex nut type 1, default), cap (cap nut type 3), anchor (cut anchor) or tapped (tapped hole)</translation>
     </message>
     <message>
         <source>締める板の厚さ。3 回まで指定できます</source>
@@ -583,31 +593,77 @@ the minimum. Engagement and depth are mm above 0. --material, --engagement and -
 go with --kind tapped only.</translation>
     </message>
     <message>
+        <source>バージョンを表示して終了します</source>
+        <translation>print the version and exit</translation>
+    </message>
+    <message>
         <source>出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に
-ある規格長さ（ISO 4017 / JIS B 1180、200 mm を超える長さは ISO 4014）と、そのうち最短の
-推奨長さを出します。&apos;*&apos; は、そのサイズの全ねじの通常範囲を外れる長さ（半ねじ品または
-受注生産）の印です。--format json では次の項目を持つ 1 つのオブジェクトを出します:
+ある規格長さと、そのうち最短の推奨長さ（袋ナットではナットの高さまでねじ込める最短の長さ）を
+出します。それぞれに形を付けます: 全ねじ（ISO 4017 / JIS B 1180）か半ねじ（ISO 4014 /
+JIS B 1180）です。規格長さは、そのサイズのその形で作られている範囲の長さだけで、半ねじは
+ねじ部（ISO 888）の不完全ねじ部がグリップの中で終わり、ナットが完全ねじ部にかかる長さだけ
+です。範囲内に規格長さがなければそう出し、最小長さを超える最短と最小長さ未満の最長の規格長さ
+を出します。--format json では次の項目を持つ 1 つのオブジェクトを出します:
 total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
 min_length, max_length, message, recommended_length, stock_lengths
-([{&quot;length&quot;, &quot;fully_threaded&quot;}]), shortest_stock_length_above_minimum（範囲内に規格長さが
-ないときだけ値が入ります）。ウィンドウで空欄になる結果は null です。めねじでは material と
-engagement_factor（--engagement を指定したときは null）が加わります。カットアンカーの
-ないサイズではメッセージが「{noAnchorMessage}」となり、長さは出しません。</source>
-        <translation>Output: the window&apos;s results under their English captions, then the preferred stock lengths
-(ISO 4017 / JIS B 1180, above 200 mm ISO 4014) between the minimum and the maximum length and
-the recommended one, the shortest. A &apos;*&apos; marks a length outside the size&apos;s usual fully-threaded
-range: part-threaded or made to order. With --format json: one object with total_thickness,
-flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length, max_length,
-message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;}]) and
-shortest_stock_length_above_minimum (set only when no stock length lies in the range); a
-result the window leaves empty is null; a tapped hole adds material and engagement_factor
-(null for a given engagement). For a size without a cut anchor the report says
-&quot;{noAnchorMessage}&quot; and leaves the lengths out. JSON and bolt lists
+([{&quot;length&quot;, &quot;fully_threaded&quot;, &quot;thread&quot;}]), shortest_stock_length_above_minimum と
+longest_stock_length_below_minimum（範囲内に規格長さがないときだけ値が入ります）、
+recommended_thread（&quot;full&quot;、&quot;part&quot; または &quot;full-or-part&quot;）。ウィンドウで空欄になる結果は
+null です。めねじでは material と engagement_factor（--engagement を指定したときは null）が
+加わります。カットアンカーのないサイズではメッセージが「{noAnchorMessage}」となり、長さは
+出しません。</source>
+        <translation>Output: the window&apos;s results under their English captions, then the stock lengths between
+the minimum and the maximum length and the recommended one, the shortest (for a cap nut the
+shortest that fills its height), each with its form: fully threaded (ISO 4017 / JIS B 1180) or
+part-threaded (ISO 4014 / JIS B 1180). A length is a stock length only
+within its size&apos;s range of the form, and a part-threaded one only when its thread (ISO 888)
+runs out within the grip, so that the nut meets full thread. With none in range the report
+says so and names the nearest below and above. With --format json: one object with
+total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3, min_length,
+max_length, message, recommended_length, stock_lengths ([{&quot;length&quot;, &quot;fully_threaded&quot;,
+&quot;thread&quot;}]), shortest_stock_length_above_minimum and longest_stock_length_below_minimum (the
+nearest stock lengths, set only when none lies in the range) and recommended_thread (&quot;full&quot;,
+&quot;part&quot; or &quot;full-or-part&quot;); a result the window leaves empty is null; a tapped hole adds
+material and engagement_factor (null for a given engagement). For a size without a cut anchor
+the report says &quot;{noAnchorMessage}&quot; and leaves the lengths out. JSON and bolt lists
 do not change with the language: their message is the program&apos;s original Japanese text.</translation>
     </message>
     <message>
-        <source>バージョンを表示して終了します</source>
-        <translation>print the version and exit</translation>
+        <source>ボルトリスト（--batch FILE、&apos;-&apos; は標準入力）: 1 行目が見出し行の CSV です。見出しには
+size が必ず要り、ほかに次の列を任意の順で書けます:
+{columns}
+めねじでは {tappedColumns} も書けます。書かなかった列は、
+空のセルと同じく上の既定値になります。標準出力には入力の各行につき 1 行を同じ順で出します:
+line、入力のままの値（9 列。見出しにない列は空。めねじの列が見出しに 1 つでもあれば
+12 列）、total_thickness, flat_washer_total, spring_washer_total, washer_total, l1, l2, l3,
+min_length, max_length, message, recommended_length, stock_lengths（空白区切り、
+それぞれに F 全ねじ、P 半ねじ、FP どちらも の印）、shortest_stock_length_above_minimum,
+recommended_thread, longest_stock_length_below_minimum, error。使えない行は入力をそのまま残して
+error 列にエラーを入れ（この列は言語によらず英語です）、結果は空にし、標準エラーに行番号
+付きで 1 行出します。ほかの行はそのまま計算します。--format json では同じ行を JSON の
+配列で出します。--format excel では CSV の先頭に UTF-8 の BOM（バイト順マーク）を付けるので、
+日本語の Windows の Excel で開いても日本語が化けません。
+行末は LF か CR LF です。それ以外の場所の CR はセルの一部となり、その行はエラーになります。
+見出し行に CR があれば読みません。行末が CR だけのファイルは読めません。行番号はその行が
+ある行の番号で、空行も数えます。</source>
+        <translation>Bolt list (--batch FILE, &apos;-&apos; for standard input): CSV with a header row that names the column size
+and, in any order, any of
+{columns}, and for tapped holes any of {tappedColumns};
+a column left out takes the default above, as an empty cell does. Output on standard output,
+one row per input row in the same order: line, the inputs as given (the nine, empty where the
+header leaves a column out, or all twelve when the header names one of the tapped hole&apos;s
+columns), total_thickness, flat_washer_total,
+spring_washer_total, washer_total, l1, l2, l3, min_length, max_length, message,
+recommended_length, stock_lengths (space-separated, each with F fully threaded, P
+part-threaded or FP either), shortest_stock_length_above_minimum, recommended_thread,
+longest_stock_length_below_minimum, error. A row that cannot be used keeps its inputs, gets
+its error and empty results, and a line on standard error with its line number; the other
+rows are still computed. --format json writes a JSON array of the same rows; --format excel
+writes the CSV with a UTF-8 byte order mark first, so that Excel on a Japanese Windows opens it
+with its Japanese intact.
+Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes
+the row an error, and a header holding one is refused: files with CR-only line ends are
+not read. The line number of a row is the line it stands on, blank lines counted.</translation>
     </message>
 </context>
 <context>
@@ -852,16 +908,20 @@ do not change with the language: their message is the program&apos;s original Ja
         <translation>Shortest above minimum</translation>
     </message>
     <message>
-        <source>範囲内になし</source>
-        <translation>none in range</translation>
+        <source>最小長さ未満の最長</source>
+        <translation>Longest below minimum</translation>
     </message>
     <message>
-        <source>範囲内になし（最小長さを超える規格長さもなし）</source>
-        <translation>none in range, and none above the minimum</translation>
+        <source>範囲内に規格品のボルトなし（受注生産）</source>
+        <translation>No standard bolt in range (made to order)</translation>
     </message>
     <message>
-        <source>* 全ねじの通常範囲外（半ねじ品または受注生産）</source>
-        <translation>* outside the size&apos;s usual fully-threaded range (part-threaded or made to order)</translation>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>袋ナットの高さまでねじ込める規格長さが範囲内になく、推奨長さではねじ込みが浅くなります</source>
+        <translation>No stock length in range fills the cap nut: at the recommended length it is not fully engaged</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,9 @@
 # ratios; the absolute rates are printed beside them as a guide only. Both builds must write the
 # same bytes, which is checked first on the timed list and on a list with every kind of row
 # (generate_mixed_joints.sh: tapped holes, blanks, quoting, refused rows), output, errors and exit
-# status alike. Builds nothing: give it two Release builds.
+# status alike; SAME_OUTPUT=no skips that check, for a change that alters the output on purpose
+# (the rates then compare builds that write different bytes). Builds nothing: give it two Release
+# builds.
 # Goals: at least 2.0 M rows/s on one processor and 3.0 M rows/s on all, under 10 MB.
 set -eu
 
@@ -32,17 +34,22 @@ cd "$work"
 echo "bolt list: $rows joints, $(wc -c < joints.csv) bytes; $rounds rounds"
 
 "$here/generate_mixed_joints.sh" "$rows" > mixed.csv
-for list in joints mixed; do
-  for format in text json; do
-    newStatus=0; baseStatus=0
-    "$new" --batch $list.csv --format "$format" > new.out 2> new.err || newStatus=$?
-    "$base" --batch $list.csv --format "$format" > base.out 2> base.err || baseStatus=$?
-    cmp new.out base.out && cmp new.err base.err && [ "$newStatus" = "$baseStatus" ] ||
-      { echo "$0: the builds differ on the $format output of the $list list" >&2; exit 1; }
+if [ "${SAME_OUTPUT:-yes}" = no ]; then
+  echo "outputs: not compared (SAME_OUTPUT=no)"
+else
+  for list in joints mixed; do
+    for format in text json; do
+      newStatus=0; baseStatus=0
+      "$new" --batch $list.csv --format "$format" > new.out 2> new.err || newStatus=$?
+      "$base" --batch $list.csv --format "$format" > base.out 2> base.err || baseStatus=$?
+      cmp new.out base.out && cmp new.err base.err && [ "$newStatus" = "$baseStatus" ] ||
+        { echo "$0: the builds differ on the $format output of the $list list" >&2; exit 1; }
+    done
   done
-done
-rm -f new.out base.out new.err base.err mixed.csv
-echo "outputs: CSV and JSON byte-identical between the builds, on this list and on $rows mixed rows"
+  rm -f new.out base.out new.err base.err mixed.csv
+  echo "outputs: CSV and JSON byte-identical between the builds, on this list and on $rows mixed rows"
+fi
+rm -f mixed.csv
 
 # One run: wall seconds (from the clock in nanoseconds) and peak RSS in kB.
 run() {

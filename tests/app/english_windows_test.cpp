@@ -29,9 +29,9 @@
 using namespace Qt::StringLiterals;
 using testing_support::Field;
 using testing_support::Find;
-using testing_support::UncutCaptionBottom;
 using testing_support::PickEntry;
 using testing_support::TypeInto;
+using testing_support::UncutCaptionBottom;
 
 namespace {
 
@@ -130,6 +130,8 @@ class EnglishWindowsTest : public QObject {
 
   void noJapaneseInTheMainWindow_data();
   void noJapaneseInTheMainWindow();
+  void stockTipInEnglish_data();
+  void stockTipInEnglish();
   void noJapaneseInTheSplashAndAboutBox();
   void printFailureInEnglish();
   void englishPictures_data();
@@ -171,6 +173,42 @@ void EnglishWindowsTest::noJapaneseInTheMainWindow() {
   for (const Readable& shown : ReadableTexts(w)) {
     QVERIFY2(!shown.text.contains(kJapanese), qPrintable(shown.where + u": "_s + shown.text));
   }
+}
+
+// The stock lengths tooltip in English punctuation, every form and statement translated.
+void EnglishWindowsTest::stockTipInEnglish_data() {
+  QTest::addColumn<QString>("size");
+  QTest::addColumn<QString>("drawing");
+  QTest::addColumn<QString>("plate");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("M12 hex nut, plates 10+12: both forms, then fully threaded")
+      << u"M12"_s << u"Imageナット"_s << u"22"_s
+      << u"Recommended: 50 mm (fully or part-threaded)   Stock lengths: 50, 55 (fully or "
+         u"part-threaded); 60, 65, 70, 80 (fully threaded)"_s;
+  QTest::newRow("M20 hex nut, plate 140: part-threaded only")
+      << u"M20"_s << u"Imageナット"_s << u"140"_s
+      << u"Recommended: 180 mm (part-threaded)   Stock lengths: 180 (part-threaded)"_s;
+  QTest::newRow("M24 cap nut, plate 5: none in range")
+      << u"M24"_s << u"Image袋ナット"_s << u"5"_s
+      << u"No standard bolt in range (made to order)   Shortest above minimum: 50 mm (fully "
+         u"threaded)"_s;
+  QTest::newRow("M24 cap nut, plate 131.1: never filled")
+      << u"M24"_s << u"Image袋ナット"_s << u"131.1"_s
+      << u"Recommended: 160 mm (fully or part-threaded)   Stock lengths: 160 (fully or "
+         u"part-threaded)   The cap nut is not fully engaged"_s;
+}
+
+void EnglishWindowsTest::stockTipInEnglish() {
+  QFETCH(QString, size);
+  QFETCH(QString, drawing);
+  QFETCH(QString, plate);
+  QFETCH(QString, expected);
+  Form入力1 w;
+  w.Show();
+  QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), size));
+  TypeInto(*Field(w, u"Textatu1"), plate);
+  QTest::mouseClick(Find(w, drawing), Qt::LeftButton);
+  QCOMPARE(Find(w, u"Labelminlh"_s)->toolTip(), expected);
 }
 
 void EnglishWindowsTest::noJapaneseInTheSplashAndAboutBox() {

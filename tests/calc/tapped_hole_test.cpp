@@ -39,7 +39,7 @@ TEST_P(TappedJointTest, GivesEveryResult) {
   worked_joints::ExpectShows(out, c.expected,
                              c.tooShallow ? worked_joints::kTooShallowMessage : "");
 
-  const auto stock = calc::StockLengthsFor(out, in.sizeIndex);
+  const auto stock = calc::StockLengthsFor(out, in.sizeIndex, in.kind);
   ASSERT_EQ(stock.has_value(), !c.tooShallow);
   if (stock) {
     EXPECT_EQ(stock->recommended,
@@ -100,10 +100,11 @@ TEST(TappedMaterials, AreFoundByTheirNamesOnly) {
   }
 }
 
-// Without a maximum the joint takes the shortest preferred length at or above its minimum.
+// Without a maximum the joint takes the shortest length at or above its minimum that suits it.
 struct AboveCase {
   const char* name;
   double minimum;
+  double grip;
   std::vector<int> inRange;
 };
 
@@ -111,18 +112,25 @@ class StockLengthsAboveTest : public testing::TestWithParam<AboveCase> {};
 
 TEST_P(StockLengthsAboveTest, OffersTheShortestAtOrAboveTheMinimum) {
   const AboveCase& c = GetParam();
-  const calc::StockLengths stock = calc::StockLengthsAbove(c.minimum, 5);
+  const calc::StockLengths stock =
+      calc::StockLengthsFor(calc::StockQuery{c.minimum, std::nullopt, c.grip, false}, 5);
   EXPECT_EQ(std::vector<int>(stock.inRange.begin(), stock.inRange.end()), c.inRange);
   EXPECT_EQ(stock.recommended,
             c.inRange.empty() ? std::nullopt : std::optional<int>(c.inRange.front()));
   EXPECT_FALSE(stock.shortestAboveMinimum.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Minimums, StockLengthsAboveTest,
-    testing::Values(AboveCase{"BetweenTwoLengths", 27.5, {30}}, AboveCase{"OnALength", 30, {30}},
-                    AboveCase{"Longest", 500, {500}}, AboveCase{"BeyondTheLongest", 500.5, {}},
-                    AboveCase{"NotANumber", std::nan(""), {}}),
-    [](const testing::TestParamInfo<AboveCase>& info) { return std::string(info.param.name); });
+// M12: fully threaded 25 to 120, part-threaded 50 to 120 with b = 30.
+INSTANTIATE_TEST_SUITE_P(Minimums, StockLengthsAboveTest,
+                         testing::Values(AboveCase{"BetweenTwoLengths", 27.5, 15.5, {30}},
+                                         AboveCase{"OnALength", 30, 15.5, {30}},
+                                         AboveCase{"LongestFullyThreaded", 120, 108, {120}},
+                                         // 130 part-threaded is not made in M12.
+                                         AboveCase{"BeyondTheLongestMade", 120.5, 500, {}},
+                                         AboveCase{"ShorterThanTheShortestMade", 2, 1, {25}},
+                                         AboveCase{"NotANumber", std::nan(""), 15.5, {}}),
+                         [](const testing::TestParamInfo<AboveCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -57,7 +57,9 @@ const std::vector<std::string> kResultColumns{"total_thickness",
                                               "message",
                                               "recommended_length",
                                               "stock_lengths",
-                                              "shortest_stock_length_above_minimum"};
+                                              "shortest_stock_length_above_minimum",
+                                              "recommended_thread",
+                                              "longest_stock_length_below_minimum"};
 
 // One row of a bolt list and what must come back for it.
 struct RowCase {
@@ -69,20 +71,25 @@ struct RowCase {
   const char* max;
   const char* recommended;
   const char* stock;
-  const char* error;  // a text the error must contain; empty for none
+  const char* error;        // a text the error must contain; empty for none
+  const char* thread = "";  // the recommended length's form
+  // With no stock length in range: the nearest above and below.
+  const char* above = "";
+  const char* below = "";
 };
 
 // Good rows and every kind of bad one, mixed, each on its own line after the header.
 const std::vector<RowCase>& MixedRows() {
   static const std::vector<RowCase> rows{
-      {"HexNut", "M12,hex,10,12,,,,,", "M12", "30", "45.25", "81.5", "50", "50 55 60 65 70 80", ""},
+      {"HexNut", "M12,hex,10,12,,,,,", "M12", "30", "45.25", "81.5", "50",
+       "50FP 55FP 60F 65F 70F 80F", "", "full-or-part"},
       {"UnknownSize", "M14,hex,10,,,,,,", "M14", "", "", "", "", "", "size: 'M14'"},
       {"CapNutEveryCellGiven", "M12,cap,10,12,,2,2.5,1,3", "M12", "30", "35.25", "45", "40",
-       "40 45", ""},
+       "40F 45F", "", "full"},
       {"UnknownKind", "M12,nut,10,,,,,,", "M12", "", "", "", "", "", "kind: 'nut'"},
       {"PlateNotANumber", "M12,hex,ten,,,,,,", "M12", "", "", "", "", "", "plate1: 'ten'"},
       {"CutAnchorOneFlatWasher", "M12,anchor,10,12,,,,,", "M12", "27.5", "38", "65", "40",
-       "40 45 50 55 60 65", ""},
+       "40F 45F 50FP 55F 60F 65F", "", "full"},
       {"NegativeThickness", "M12,hex,10,-3,,,,,", "M12", "", "", "", "", "", "plate2: '-3'"},
       {"ThicknessBeyondRange", "M12,hex,10,,1e999,,,,", "M12", "", "", "", "", "",
        "plate3: '1e999'"},
@@ -92,16 +99,33 @@ const std::vector<RowCase>& MixedRows() {
       {"StrayQuote", "M12,hex,1\"0,,,,,,", "M12", "", "", "", "", "", "quot"},
       {"UnclosedQuote", "M12,hex,\"10,,,,,,", "M12", "", "", "", "", "", "quot"},
       {"RowAfterBrokenQuotingStillComputed", "M24,anchor,20,,,,,,", "M24", "29.9", "47.9", "114.9",
-       "50", "50 55 60 65 70 80 90 100 110", ""},
+       "50", "50F 55F 60F 65F 70F 80F 90F 100F 110F", "", "full"},
       {"NoAnchorIsNoError", "M4,anchor,3.2,,,,,,", "M4", "5", "", "", "", "", ""},
-      {"M8CapNut", "M8,cap,6,,,,,,", "M8", "11.2", "14.95", "22.2", "16", "16 20", ""},
+      // 16 would leave 1.7 mm of the 6.5 mm cap nut empty.
+      {"M8CapNut", "M8,cap,6,,,,,,", "M8", "11.2", "14.95", "22.2", "20", "16F 20F", "", "full"},
+      // No M24 is made shorter than 50.
+      {"M24CapNutPlate5", "M24,cap,5,,,,,,", "M24", "18.9", "27.9", "48.9", "", "", "", "", "50"},
+      // 200 part-threaded: 200 - 52 + 5 = 153 > 151.1; no M20 is made 220 long.
+      {"M20PartThreadedOnly", "M20,hex,100,40,,,,,", "M20", "151.1", "174.6", "232.1", "180",
+       "180P", "", "part"},
+      {"M12CapNutFilledAt40", "M12,cap,20,,,,,,", "M12", "28", "33.25", "43", "40", "35F 40F", "",
+       "full"},
+      // Filled from 164, the cap's depth ends at 175, and after 160 comes 180.
+      {"M24CapNutNeverFilled", "M24,cap,131.1,,,,,,", "M24", "145", "154", "175", "160", "160FP",
+       "", "full-or-part"},
+      {"M10TappedNoDepth", "M10,tapped,60,,,,,,", "M10", "64.5", "74.5", "", "80", "80FP", "",
+       "full-or-part"},
+      // No M10 is made longer than 100.
+      {"M10TappedBeyondTheSize", "M10,tapped,90,,,,,,", "M10", "94.5", "104.5", "", "", "", "", "",
+       "", "100"},
       // Every cell reads, but a sum goes beyond the range of numbers.
       {"PlateTotalOutOfRange", "M12,hex,1e308,1e308,,,,,", "M12", "", "", "", "", "",
        "the total is out of range"},
       {"WasherTotalOutOfRange", "M12,cap,10,,,1e300,1e10,,", "M12", "", "", "", "", "",
        "the total is out of range"},
+      // No M12 is made longer than 120; the grip is long enough for it part-threaded too.
       {"LargeButWithinRange", "M12,hex,1e307,,,,,,", "M12", "1E+307", "1E+307", "1E+307", "", "",
-       ""},
+       "", "", "", "120"},
   };
   return rows;
 }
@@ -137,6 +161,9 @@ TEST_F(MixedBoltListTest, EveryRowComesBackInOrderWithItsResultsOrError) {
     EXPECT_EQ(table.Cell(i, "max_length"), c.max);
     EXPECT_EQ(table.Cell(i, "recommended_length"), c.recommended);
     EXPECT_EQ(table.Cell(i, "stock_lengths"), c.stock);
+    EXPECT_EQ(table.Cell(i, "recommended_thread"), c.thread);
+    EXPECT_EQ(table.Cell(i, "shortest_stock_length_above_minimum"), c.above);
+    EXPECT_EQ(table.Cell(i, "longest_stock_length_below_minimum"), c.below);
     const std::string error = table.Cell(i, "error");
     if (*c.error == '\0') {
       EXPECT_EQ(error, "");
@@ -293,9 +320,10 @@ TEST(BoltListTest, ReadsAFileAndStandardInputAlike) {
   EXPECT_EQ(fromFile.out, fromInput.out);
   const OutputTable table(fromInput.out);
   ASSERT_EQ(table.RowCount(), 2u);
-  // 46.1 to 49: nothing in range, so the next longer preferred length is named.
+  // 46.1 to 49: nothing in range, and no M4 is made longer than 40.
   EXPECT_EQ(table.Cell(1, "stock_lengths"), "");
-  EXPECT_EQ(table.Cell(1, "shortest_stock_length_above_minimum"), "50");
+  EXPECT_EQ(table.Cell(1, "shortest_stock_length_above_minimum"), "");
+  EXPECT_EQ(table.Cell(1, "longest_stock_length_below_minimum"), "40");
 }
 
 TEST(BoltListTest, JsonGivesAnArrayOfTheSameRows) {
@@ -316,11 +344,20 @@ TEST(BoltListTest, JsonGivesAnArrayOfTheSameRows) {
   EXPECT_EQ(rows[0]["min_length"].dump(), "45.25");
   EXPECT_EQ(rows[0]["recommended_length"], 50);
   EXPECT_EQ(rows[0]["stock_lengths"].size(), 6u);
+  EXPECT_EQ(rows[0]["recommended_thread"], "full-or-part");
+  // 55 part-threaded: 55 - 30 + 3.5 = 28.5 <= 30; 60: 33.5 > 30.
+  EXPECT_EQ(
+      rows[0]["stock_lengths"][1],
+      nlohmann::json::parse(R"({"length":55,"fully_threaded":true,"thread":"full-or-part"})"));
+  EXPECT_EQ(rows[0]["stock_lengths"][2],
+            nlohmann::json::parse(R"({"length":60,"fully_threaded":true,"thread":"full"})"));
+  EXPECT_TRUE(rows[0]["longest_stock_length_below_minimum"].is_null());
   EXPECT_TRUE(rows[0]["error"].is_null());
 
   EXPECT_EQ(rows[1]["line"], 3);
   EXPECT_TRUE(rows[1]["l1"].is_null());
   EXPECT_TRUE(rows[1]["stock_lengths"].is_null());
+  EXPECT_TRUE(rows[1]["recommended_thread"].is_null());
   EXPECT_NE(rows[1]["error"].get<std::string>().find("'M13'"), std::string::npos);
 
   EXPECT_EQ(rows[2]["message"], "このサイズのカットアンカーはありません。");

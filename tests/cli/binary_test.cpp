@@ -60,7 +60,7 @@ TEST(BinaryTest, PrintsTheJointAndExitsZero) {
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "L1 (mm)"), "30");
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "最小長さ"), "45.25");
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "最大長さ"), "81.5");
-  EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "推奨長さ"), "50 mm");
+  EXPECT_EQ(cli_test::ValueAfterCaption(run.out, "推奨長さ"), "50 mm（全ねじ・半ねじ）");
 }
 
 TEST(BinaryTest, RefusesABadValueWithStatusTwo) {
@@ -122,7 +122,7 @@ TEST_P(EnvironmentRunTest, ReportIsInTheLanguageAskedFor) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = cli_test::Lines(run.out);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), c.english ? "Hex nut style 1" : "六角ナット１種の場合");
+  EXPECT_EQ(lines.front(), c.english ? "Hex nut type 1" : "六角ナット１種の場合");
   EXPECT_EQ(cli_test::ValueAfterCaption(run.out, c.english ? "Minimum length" : "最小長さ"),
             "45.25");
 }

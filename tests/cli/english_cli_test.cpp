@@ -39,7 +39,7 @@ TEST(HasJapaneseTest, TellsJapaneseFromOtherText) {
   EXPECT_TRUE(HasJapanese("平＋SW"));
   EXPECT_TRUE(HasJapanese("（"));
   EXPECT_FALSE(HasJapanese("'1234567890…' is not a number"));
-  EXPECT_FALSE(HasJapanese("Hex nut style\u00a01"));
+  EXPECT_FALSE(HasJapanese("Hex nut type\u00a01"));
 }
 
 // A whole report, so that a caption left in Japanese, a value out of its column or a line
@@ -53,8 +53,8 @@ struct EnglishReportCase {
 
 // The window keeps the style number with its word by a no-break space; the report prints a plain
 // space in its place.
-constexpr const char* kHexNut = "Hex nut style 1";
-constexpr const char* kCapNut = "Cap nut style 3";
+constexpr const char* kHexNut = "Hex nut type 1";
+constexpr const char* kCapNut = "Cap nut type 3";
 constexpr const char* kCutAnchor = "Cut anchor";
 constexpr const char* kTappedHole = "Tapped hole";
 
@@ -99,8 +99,8 @@ Minimum length                45.25
 Maximum length                81.5
 Minimum: 3 threads beyond the nut
 Maximum: double nut + 10 threads
-Recommended length            50 mm
-Stock lengths                 50, 55, 60, 65, 70, 80
+Recommended length            50 mm (fully or part-threaded)
+Stock lengths                 50, 55 (fully or part-threaded); 60, 65, 70, 80 (fully threaded)
 )"},
         EnglishReportCase{"M8CapNutPlate6",
                           {"--size", "M8", "--kind", "cap", "--plate", "6"},
@@ -123,8 +123,8 @@ Minimum length                14.95
 Maximum length                22.2
 Minimum: 3 threads engaged
 Maximum: set by the cap nut's depth
-Recommended length            16 mm
-Stock lengths                 16, 20
+Recommended length            20 mm (fully threaded)
+Stock lengths                 16, 20 (fully threaded)
 )"},
         EnglishReportCase{
             "M16CutAnchorThreePlates",
@@ -150,8 +150,8 @@ Minimum length                56
 Maximum length                88
 Minimum: 6 threads engaged
 Maximum: anchor thread + 10 threads
-Recommended length            60 mm
-Stock lengths                 60, 65, 70, 80
+Recommended length            60 mm (fully threaded)
+Stock lengths                 60 (fully threaded); 65, 70 (fully or part-threaded); 80 (fully threaded)
 )"},
         // No cut anchor exists for M5: the message in place of the lengths.
         EnglishReportCase{"M5CutAnchorHasNone",
@@ -193,8 +193,8 @@ Minimum length                33.5
 Maximum length                39.5
 Minimum: engagement = 1.5 x diameter (cast iron)
 Maximum: up to the thread depth
-Recommended length            35 mm
-Stock lengths                 35
+Recommended length            35 mm (fully threaded)
+Stock lengths                 35 (fully threaded)
 )"},
         // No depth: L2 and the maximum stay empty, as in the window, and the rules say why.
         EnglishReportCase{"M12TappedGivenEngagementNoDepth",
@@ -219,8 +219,8 @@ Stock lengths                 35
                           "Maximum length                \n"
                           "Minimum: with the given engagement\n"
                           "Maximum: no thread depth given\n"
-                          "Recommended length            35 mm\n"
-                          "Stock lengths                 35\n"},
+                          "Recommended length            35 mm (fully threaded)\n"
+                          "Stock lengths                 35 (fully threaded)\n"},
         EnglishReportCase{
             "M12TappedShallowerThanEngagement",
             {"--size", "M12", "--kind", "tapped", "--plate", "10", "--thread-depth", "10"},
@@ -239,7 +239,8 @@ Washers total (mm)            5.5
 L1 (mm)                       15.5
 The thread depth is shallower than the engagement.
 )"},
-        EnglishReportCase{"M12LongJointIsPartThreaded",
+        // 123.25 to 159.5: no M12 is made longer than 120.
+        EnglishReportCase{"M12LongJointHasNoStandardBolt",
                           {"--size", "M12", "--plate", "100"},
                           kHexNut,
                           R"(Bolt size                     M12
@@ -260,11 +261,10 @@ Minimum length                123.25
 Maximum length                159.5
 Minimum: 3 threads beyond the nut
 Maximum: double nut + 10 threads
-Recommended length            130 mm
-Stock lengths                 130*, 140*, 150*
-* outside the size's usual fully-threaded range (part-threaded or made to order)
+Stock lengths                 No standard bolt in range (made to order)
+Longest below minimum         120 mm (fully or part-threaded)
 )"},
-        // 46.1 to 49: no stock length lies between; 50 is the shortest above.
+        // 46.1 to 49: no stock length lies between, and no M4 is made longer than 40.
         EnglishReportCase{"M4CapNutNoneInRange",
                           {"--size", "M4", "--kind", "cap", "--plate", "41.4"},
                           kCapNut,
@@ -286,8 +286,8 @@ Minimum length                46.1
 Maximum length                49
 Minimum: 3 threads engaged
 Maximum: set by the cap nut's depth
-Stock lengths                 none in range
-Shortest above minimum        50 mm
+Stock lengths                 No standard bolt in range (made to order)
+Longest below minimum         40 mm (fully or part-threaded)
 )"},
         EnglishReportCase{"M12BeyondEveryStockLength",
                           {"--size", "M12", "--plate", "1000"},
@@ -310,7 +310,8 @@ Minimum length                1023.25
 Maximum length                1059.5
 Minimum: 3 threads beyond the nut
 Maximum: double nut + 10 threads
-Stock lengths                 none in range, and none above the minimum
+Stock lengths                 No standard bolt in range (made to order)
+Longest below minimum         120 mm (fully or part-threaded)
 )"}),
     [](const testing::TestParamInfo<EnglishReportCase>& info) {
       return std::string(info.param.name);
@@ -431,7 +432,8 @@ TEST(EnglishHelpTest, IsEnglishThroughoutAndDocumentsTheSameOptions) {
   EXPECT_GE(OptionsNamed(english.out).size(), 14u);
   for (const char* text :
        {"\"The thread depth is shallower than the engagement.\"", "\"No cut anchor in this size.\"",
-        "Exit status", "--lang ja|en", "stock_lengths ([{\"length\", \"fully_threaded\"}])"}) {
+        "Exit status", "--lang ja|en", "stock_lengths ([{\"length\", \"fully_threaded\",",
+        "recommended_thread", "longest_stock_length_below_minimum"}) {
     EXPECT_NE(english.out.find(text), std::string::npos) << text;
   }
 }

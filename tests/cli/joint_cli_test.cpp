@@ -104,7 +104,8 @@ TEST(JointJsonTest, HasExactlyTheDocumentedKeysInOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{
                       "total_thickness", "flat_washer_total", "spring_washer_total", "washer_total",
                       "l1", "l2", "l3", "min_length", "max_length", "message", "recommended_length",
-                      "stock_lengths", "shortest_stock_length_above_minimum"}));
+                      "stock_lengths", "shortest_stock_length_above_minimum", "recommended_thread",
+                      "longest_stock_length_below_minimum"}));
 }
 
 // A JSON library prints 345.926408797194 as 345.92640879719397; the window shows the former.
@@ -117,15 +118,22 @@ TEST(JointJsonTest, KeepsTheWindowsFifteenDigits) {
   EXPECT_NE(run.out.find("\"min_length\": 361.176408797194,"), std::string::npos) << run.out;
 }
 
-// The stock lengths that the report offers for a joint.
+// The stock lengths that the report offers for a joint, worked out by hand. Fully threaded /
+// part-threaded ranges: M4 6-40 / 25-40, M10 20-100 / 45-100, M12 25-120 / 50-120, M20 40-160 /
+// 80-200, M24 50-180 / 90-240; a part-threaded length l suits a grip L1 when l - b + 2P <= L1
+// (b = 2d + 6 up to 125, 2d + 12 up to 200, 2d + 25 above).
 struct StockCase {
   const char* name;
   Args args;
   std::optional<std::string> recommendedLine;  // the text after 推奨長さ
   std::optional<std::string> listLine;         // the text after 規格長さ
+  std::optional<std::string> longestBelowLine;
   std::optional<std::string> shortestAboveLine;
+  bool shortEngagement;  // the line that says the cap nut is not filled
   nlohmann::json recommended;
-  nlohmann::json lengths;  // [[length, fully threaded], ...] or null
+  nlohmann::json thread;
+  nlohmann::json lengths;  // [[length, fully threaded, thread], ...] or null
+  nlohmann::json longestBelow;
   nlohmann::json shortestAbove;
 };
 
@@ -135,15 +143,19 @@ void PrintTo(const StockCase& c, std::ostream* os) {
 
 class StockReportTest : public testing::TestWithParam<StockCase> {};
 
-TEST_P(StockReportTest, TextNamesTheLengthsAndTheOneToOrder) {
+constexpr const char* kShortEngagement =
+    "袋ナットの高さまでねじ込める規格長さが範囲内になく、推奨長さではねじ込みが浅くなります";
+
+TEST_P(StockReportTest, TextNamesTheLengthsTheirFormsAndTheOneToOrder) {
   const StockCase& c = GetParam();
   const auto run = RunCli(c.args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ValueAfterCaption(run.out, "推奨長さ"), c.recommendedLine);
   EXPECT_EQ(ValueAfterCaption(run.out, "規格長さ"), c.listLine);
+  EXPECT_EQ(ValueAfterCaption(run.out, "最小長さ未満の最長"), c.longestBelowLine);
   EXPECT_EQ(ValueAfterCaption(run.out, "最小長さを超える最短"), c.shortestAboveLine);
-  const bool marked = c.listLine && c.listLine->find('*') != std::string::npos;
-  EXPECT_EQ(run.out.find("* 全ねじの通常範囲外") != std::string::npos, marked);
+  EXPECT_EQ(run.out.find(kShortEngagement) != std::string::npos, c.shortEngagement);
+  EXPECT_EQ(run.out.find('*'), std::string::npos);
 }
 
 TEST_P(StockReportTest, JsonListsEveryLengthWithItsThreading) {
@@ -154,6 +166,8 @@ TEST_P(StockReportTest, JsonListsEveryLengthWithItsThreading) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["recommended_length"], c.recommended);
+  EXPECT_EQ(json["recommended_thread"], c.thread);
+  EXPECT_EQ(json["longest_stock_length_below_minimum"], c.longestBelow);
   EXPECT_EQ(json["shortest_stock_length_above_minimum"], c.shortestAbove);
   if (c.lengths.is_null()) {
     EXPECT_TRUE(json["stock_lengths"].is_null());
@@ -161,7 +175,7 @@ TEST_P(StockReportTest, JsonListsEveryLengthWithItsThreading) {
   }
   nlohmann::json lengths = nlohmann::json::array();
   for (const auto& item : json["stock_lengths"]) {
-    lengths.push_back({item.at("length"), item.at("fully_threaded")});
+    lengths.push_back({item.at("length"), item.at("fully_threaded"), item.at("thread")});
   }
   EXPECT_EQ(lengths, c.lengths);
 }
@@ -169,60 +183,159 @@ TEST_P(StockReportTest, JsonListsEveryLengthWithItsThreading) {
 INSTANTIATE_TEST_SUITE_P(
     Joints, StockReportTest,
     testing::Values(
-        StockCase{"M12HexNutPlates10And12",
+        // L1 30: part-threaded 50 and 55 run out at 23.5 and 28.5, 60 at 33.5.
+        StockCase{"M12HexNutPlates10And12BothForms",
                   {"--size", "M12", "--plate", "10", "--plate", "12"},
-                  "50 mm",
-                  "50, 55, 60, 65, 70, 80",
+                  "50 mm（全ねじ・半ねじ）",
+                  "50, 55（全ねじ・半ねじ）; 60, 65, 70, 80（全ねじ）",
                   std::nullopt,
+                  std::nullopt,
+                  false,
                   50,
-                  {{50, true}, {55, true}, {60, true}, {65, true}, {70, true}, {80, true}},
+                  "full-or-part",
+                  {{50, true, "full-or-part"},
+                   {55, true, "full-or-part"},
+                   {60, true, "full"},
+                   {65, true, "full"},
+                   {70, true, "full"},
+                   {80, true, "full"}},
+                  nullptr,
                   nullptr},
         StockCase{"M4HexNutPlate3_2",
                   {"--size", "M4", "--plate", "3.2"},
-                  "12 mm",
-                  "12, 16, 20",
+                  "12 mm（全ねじ）",
+                  "12, 16, 20（全ねじ）",
                   std::nullopt,
+                  std::nullopt,
+                  false,
                   12,
-                  {{12, true}, {16, true}, {20, true}},
+                  "full",
+                  {{12, true, "full"}, {16, true, "full"}, {20, true, "full"}},
+                  nullptr,
                   nullptr},
+        // L1 29.9: part-threaded 90 would run out at 42.
         StockCase{"M24CutAnchorPlate20",
                   {"--size", "M24", "--kind", "anchor", "--plate", "20"},
-                  "50 mm",
-                  "50, 55, 60, 65, 70, 80, 90, 100, 110",
+                  "50 mm（全ねじ）",
+                  "50, 55, 60, 65, 70, 80, 90, 100, 110（全ねじ）",
                   std::nullopt,
+                  std::nullopt,
+                  false,
                   50,
-                  {{50, true},
-                   {55, true},
-                   {60, true},
-                   {65, true},
-                   {70, true},
-                   {80, true},
-                   {90, true},
-                   {100, true},
-                   {110, true}},
+                  "full",
+                  {{50, true, "full"},
+                   {55, true, "full"},
+                   {60, true, "full"},
+                   {65, true, "full"},
+                   {70, true, "full"},
+                   {80, true, "full"},
+                   {90, true, "full"},
+                   {100, true, "full"},
+                   {110, true, "full"}},
+                  nullptr,
                   nullptr},
-        // 46.1 to 49: no preferred length lies between.
-        StockCase{"M4CapNutPlate41_4HasNoneInRange",
-                  {"--size", "M4", "--kind", "cap", "--plate", "41.4"},
+        // L1 151.1, 174.6 to 232.1: 200 part-threaded runs out at 200 - 52 + 5 = 153, past the
+        // grip, and no M20 is made 220 long.
+        StockCase{"M20Plates100And40OnlyPartThreaded",
+                  {"--size", "M20", "--plate", "100", "--plate", "40"},
+                  "180 mm（半ねじ）",
+                  "180（半ねじ）",
                   std::nullopt,
-                  "範囲内になし",
-                  "50 mm",
+                  std::nullopt,
+                  false,
+                  180,
+                  "part",
+                  {{180, false, "part"}},
+                  nullptr,
+                  nullptr},
+        // 27.9 to 48.9: no M24 is made shorter than 50.
+        StockCase{"M24CapNutPlate5NoneBelow50",
+                  {"--size", "M24", "--kind", "cap", "--plate", "5"},
+                  std::nullopt,
+                  "範囲内に規格品のボルトなし（受注生産）",
+                  std::nullopt,
+                  "50 mm（全ねじ）",
+                  false,
+                  nullptr,
                   nullptr,
                   nlohmann::json::array(),
+                  nullptr,
                   50},
-        StockCase{"M12LongJointIsPartThreaded",
-                  {"--size", "M12", "--plate", "100"},
-                  "130 mm",
-                  "130*, 140*, 150*",
+        // 46.1 to 49: no M4 is made longer than 40; 40 part-threaded runs out at 27.4 < 44.
+        StockCase{"M4CapNutPlate41_4NoneAbove40",
+                  {"--size", "M4", "--kind", "cap", "--plate", "41.4"},
                   std::nullopt,
-                  130,
-                  {{130, false}, {140, false}, {150, false}},
+                  "範囲内に規格品のボルトなし（受注生産）",
+                  "40 mm（全ねじ・半ねじ）",
+                  std::nullopt,
+                  false,
+                  nullptr,
+                  nullptr,
+                  nlohmann::json::array(),
+                  40,
+                  nullptr},
+        // L1 108, 123.25 to 159.5: no M12 is made longer than 120.
+        StockCase{"M12LongJointHasNoStandardBolt",
+                  {"--size", "M12", "--plate", "100"},
+                  std::nullopt,
+                  "範囲内に規格品のボルトなし（受注生産）",
+                  "120 mm（全ねじ・半ねじ）",
+                  std::nullopt,
+                  false,
+                  nullptr,
+                  nullptr,
+                  nlohmann::json::array(),
+                  120,
+                  nullptr},
+        // L1 28, 33.25 to 43: 35 leaves 3 mm of the 10 mm cap nut empty, 40 fills it.
+        StockCase{"M12CapNutPlate20FilledAt40",
+                  {"--size", "M12", "--kind", "cap", "--plate", "20"},
+                  "40 mm（全ねじ）",
+                  "35, 40（全ねじ）",
+                  std::nullopt,
+                  std::nullopt,
+                  false,
+                  40,
+                  "full",
+                  {{35, true, "full"}, {40, true, "full"}},
+                  nullptr,
+                  nullptr},
+        // L1 145, 154 to 175: filled from 164, and after 160 comes 180. 160 part-threaded runs
+        // out at 160 - 60 + 6 = 106.
+        StockCase{"M24CapNutPlate131_1NeverFilled",
+                  {"--size", "M24", "--kind", "cap", "--plate", "131.1"},
+                  "160 mm（全ねじ・半ねじ）",
+                  "160（全ねじ・半ねじ）",
+                  std::nullopt,
+                  std::nullopt,
+                  true,
+                  160,
+                  "full-or-part",
+                  {{160, true, "full-or-part"}},
+                  nullptr,
+                  nullptr},
+        // L1 64.5, engagement 10, no depth: from 74.5 on; 80 part-threaded runs out at 57.
+        StockCase{"M10TappedPlate60",
+                  {"--size", "M10", "--kind", "tapped", "--plate", "60"},
+                  "80 mm（全ねじ・半ねじ）",
+                  "80（全ねじ・半ねじ）",
+                  std::nullopt,
+                  std::nullopt,
+                  false,
+                  80,
+                  "full-or-part",
+                  {{80, true, "full-or-part"}},
+                  nullptr,
                   nullptr},
         StockCase{"NoAnchorHasNoStockLengths",
                   {"--size", "M5", "--kind", "anchor", "--plate", "10"},
                   std::nullopt,
                   std::nullopt,
                   std::nullopt,
+                  std::nullopt,
+                  false,
+                  nullptr,
+                  nullptr,
                   nullptr,
                   nullptr,
                   nullptr}),

@@ -55,8 +55,9 @@ TEST_P(TappedReportTest, TextNamesEngagementAndDepth) {
   EXPECT_EQ(ValueAfterCaption(run.out, "最小長さ"), e.min);
   EXPECT_EQ(ValueAfterCaption(run.out, "最大長さ"), e.max);
   const std::optional<std::string> recommended =
-      *c.recommended ? std::optional<std::string>(std::string(c.recommended) + " mm")
-                     : std::nullopt;
+      *c.recommended
+          ? std::optional<std::string>(std::string(c.recommended) + " mm（" + c.form + "）")
+          : std::nullopt;
   EXPECT_EQ(ValueAfterCaption(run.out, "推奨長さ"), recommended);
   const std::string maximumRule =
       c.threadDepth ? "最大長さ：めねじ深さまで" : "最大長さ：めねじ深さの指定なし";
@@ -101,8 +102,8 @@ TEST_P(TappedReportTest, JsonAddsMaterialAndFactor) {
   EXPECT_EQ(keys, (std::vector<std::string>{
                       "total_thickness", "flat_washer_total", "spring_washer_total", "washer_total",
                       "l1", "l2", "l3", "min_length", "max_length", "message", "recommended_length",
-                      "stock_lengths", "shortest_stock_length_above_minimum", "material",
-                      "engagement_factor"}));
+                      "stock_lengths", "shortest_stock_length_above_minimum", "recommended_thread",
+                      "longest_stock_length_below_minimum", "material", "engagement_factor"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedJoints, TappedReportTest,
@@ -132,8 +133,8 @@ TEST(TappedReportTest, M12SteelPlate10Report) {
             "最大長さ              \n"
             "最小長さ：ねじ込み長さ＝呼び径×1.0（鋼）で計算\n"
             "最大長さ：めねじ深さの指定なし\n"
-            "推奨長さ              30 mm\n"
-            "規格長さ              30\n");
+            "推奨長さ              30 mm（全ねじ）\n"
+            "規格長さ              30（全ねじ）\n");
 }
 
 struct RefusalCase {
@@ -266,7 +267,7 @@ TEST(TappedBoltListTest, EveryKindAndBadRowsMixed) {
   EXPECT_EQ(run.status, 1);
   const auto table = ParseCsv(run.out);
   ASSERT_EQ(table.size(), MixedRows().size() + 1) << run.out;
-  EXPECT_EQ(table[0].size(), 1u + 12 + 13 + 1);
+  EXPECT_EQ(table[0].size(), 1u + 12 + 15 + 1);
   std::size_t errors = 0;
   for (std::size_t i = 0; i < MixedRows().size(); ++i) {
     const ListRow& c = MixedRows()[i];
@@ -310,8 +311,10 @@ TEST(TappedBoltListTest, ListWithoutTheNewColumnsKeepsItsOutput) {
             "line,size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
             "spring_washer_thickness,total_thickness,flat_washer_total,spring_washer_total,"
             "washer_total,l1,l2,l3,min_length,max_length,message,recommended_length,stock_lengths,"
-            "shortest_stock_length_above_minimum,error\n"
-            "2,M12,hex,10,12,,,,,,22,5,3,8,30,10,15.25,45.25,81.5,,50,50 55 60 65 70 80,,\n");
+            "shortest_stock_length_above_minimum,recommended_thread,longest_stock_length_below_"
+            "minimum,error\n"
+            "2,M12,hex,10,12,,,,,,22,5,3,8,30,10,15.25,45.25,81.5,,50,50FP 55FP 60F 65F 70F 80F,,"
+            "full-or-part,,\n");
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // numbered with it, the same records whether unquoted lines are split directly or parsed, no cell
 // that needs quotes in a record read as unquoted, a record read as joined that is its cells joined
 // by commas, one clean line on standard error per failed row or refusal, JSON output that
-// parses, the same output in both languages, and the Excel CSV the same bytes after its byte
-// order mark.
+// parses, the same output in both languages, the Excel CSV the same bytes after its byte order
+// mark, and no stock length recommended or listed that the size is not made in or whose
+// part-threaded form leaves the nut short of full thread.
 
 #include <csv.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "../cli/expected_row_lines.h"
+#include "calc/size_table.h"
+#include "calc/stock_lengths.h"
 #include "cli/batch.h"
 #include "cli/csv_records.h"
 
@@ -114,6 +118,69 @@ std::string Records(const std::string& list, cli::LineSplitting splitting) {
   return sink.text;
 }
 
+// The forms a length of the size is made in that suit a grip, from the ranges and the thread
+// length, in tenths of a millimetre: fully threaded within its range; part-threaded within its
+// range when l - b + 2P <= L1, b = 2d + 6 up to 125, 2d + 12 up to 200, 2d + 25 above.
+std::string_view FormSuiting(int length, std::size_t size, double grip) {
+  const calc::SizeRow& row = calc::kSizeTable[size];
+  const calc::SizeCatalogue& catalogue = calc::kCatalogues[size];
+  const bool full =
+      length >= catalogue.fullyThreaded.shortest && length <= catalogue.fullyThreaded.longest;
+  const int b = 2 * static_cast<int>(row.Boltd) + (length <= 125 ? 6 : length <= 200 ? 12 : 25);
+  const long runOut = 10L * (length - b) + std::lround(row.NPICH * 20);
+  const bool part = length >= catalogue.partThreaded.shortest &&
+                    length <= catalogue.partThreaded.longest &&
+                    static_cast<double>(runOut) / 10.0 <= grip;
+  return full && part ? "full-or-part" : full ? "full" : part ? "part" : "";
+}
+
+// Every stock length of a computed JSON row: made in the size, in its form, suiting the grip.
+void CheckStockLengths(const nlohmann::json& row) {
+  const auto& recommended = row.at("recommended_length");
+  const auto& lengths = row.at("stock_lengths");
+  if (lengths.is_null()) {
+    if (!recommended.is_null()) Fail("a recommended length without stock lengths", row.dump());
+    return;
+  }
+  const auto size = calc::SizeIndexNamed(row.at("size").get<std::string>());
+  if (!size) Fail("stock lengths for a size that does not read", row.dump());
+  const double grip = row.at("l1").get<double>();
+  const double minimum = row.at("min_length").get<double>();
+  const auto& maximum = row.at("max_length");
+  const auto suits = [&](const nlohmann::json& length, const char* what) {
+    const std::string_view form = FormSuiting(length.get<int>(), *size, grip);
+    if (form.empty()) Fail(what, row.dump());
+    return form;
+  };
+  for (const auto& item : lengths) {
+    const int length = item.at("length").get<int>();
+    const std::string_view form = suits(item.at("length"), "a listed length that does not suit");
+    if (item.at("thread").get<std::string>() != form)
+      Fail("a listed length with another form", row.dump());
+    if (item.at("fully_threaded").get<bool>() != (form != "part"))
+      Fail("a listed length marked fully threaded wrongly", row.dump());
+    if (length < minimum || (!maximum.is_null() && length > maximum.get<double>()))
+      Fail("a listed length outside the minimum and maximum", row.dump());
+  }
+  if (!recommended.is_null()) {
+    const std::string_view form = suits(recommended, "a recommended length that does not suit");
+    if (row.at("recommended_thread").get<std::string>() != form)
+      Fail("a recommended length with another form", row.dump());
+    bool listed = false;
+    for (const auto& item : lengths) listed = listed || item.at("length") == recommended;
+    if (!listed) Fail("a recommended length not among the stock lengths", row.dump());
+  } else if (!row.at("recommended_thread").is_null()) {
+    Fail("a form with no recommended length", row.dump());
+  }
+  for (const char* nearest :
+       {"shortest_stock_length_above_minimum", "longest_stock_length_below_minimum"}) {
+    const auto& length = row.at(nearest);
+    if (length.is_null()) continue;
+    if (!lengths.empty()) Fail("a nearest length beside lengths in range", row.dump());
+    suits(length, "a nearest length that does not suit");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -170,6 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const auto& row : rows) {
         lines.push_back(row.at("line").get<std::size_t>());
         if (!row.at("error").is_null()) ++failed;
+        CheckStockLengths(row);
       }
     }
     if (lines != expected) Fail("the rows are not the lines after the header", out.str());

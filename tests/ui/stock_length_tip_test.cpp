@@ -30,14 +30,34 @@ void StockLengthTipTest::tip_data() {
   QTest::addColumn<QString>("plate");
   QTest::addColumn<QString>("expected");
 
-  QTest::newRow("M12 hex nut, plates 10+12") << u"M12"_s << u"Imageナット"_s << u"22"_s
-                                             << u"推奨：50 mm　規格長さ：50、55、60、65、70、80"_s;
+  // L1 30: part-threaded 50 and 55 run out at 23.5 and 28.5 mm, inside the grip; 60 at 33.5.
+  QTest::newRow("M12 hex nut, plates 10+12")
+      << u"M12"_s << u"Imageナット"_s << u"22"_s
+      << u"推奨：50 mm（全ねじ・半ねじ）　規格長さ：50、55（全ねじ・半ねじ）／60、65、70、80（全ねじ）"_s;
   QTest::newRow("M12 cap nut: 35.25 to 45")
-      << u"M12"_s << u"Image袋ナット"_s << u"22"_s << u"推奨：40 mm　規格長さ：40、45"_s;
+      << u"M12"_s << u"Image袋ナット"_s << u"22"_s
+      << u"推奨：40 mm（全ねじ）　規格長さ：40、45（全ねじ）"_s;
+  // L1 28: 35 leaves 3 mm of the 10 mm cap nut empty.
+  QTest::newRow("M12 cap nut filled at 40")
+      << u"M12"_s << u"Image袋ナット"_s << u"20"_s
+      << u"推奨：40 mm（全ねじ）　規格長さ：35、40（全ねじ）"_s;
+  // L1 151.1: 200 part-threaded runs out at 153; no M20 is made 220 long.
+  QTest::newRow("M20 only part-threaded") << u"M20"_s << u"Imageナット"_s << u"140"_s
+                                          << u"推奨：180 mm（半ねじ）　規格長さ：180（半ねじ）"_s;
+  // L1 145, 154 to 175: filled from 164, and after 160 comes 180.
+  QTest::newRow("M24 cap nut never filled")
+      << u"M24"_s << u"Image袋ナット"_s << u"131.1"_s
+      << u"推奨：160 mm（全ねじ・半ねじ）　規格長さ：160（全ねじ・半ねじ）　袋ナットへのねじ込みが浅くなります"_s;
   QTest::newRow("no size picked") << QString() << u"Imageナット"_s << u"22"_s << QString();
   QTest::newRow("no anchor for M4") << u"M4"_s << u"Imagecutanchor"_s << u"10"_s << QString();
-  // M4 cap nut, plate 40.8: 45.5 to 48.4 lies between the stock lengths 45 and 50.
-  QTest::newRow("nothing in range") << u"M4"_s << u"Image袋ナット"_s << u"40.8"_s << QString();
+  // M4 cap nut, plate 40.8: 45.5 to 48.4, and no M4 is made longer than 40.
+  QTest::newRow("nothing in range, nearest below")
+      << u"M4"_s << u"Image袋ナット"_s << u"40.8"_s
+      << u"範囲内に規格品のボルトなし（受注生産）　最小長さ未満の最長：40 mm（全ねじ・半ねじ）"_s;
+  // M24 cap nut, plate 5: 27.9 to 48.9, and no M24 is made shorter than 50.
+  QTest::newRow("nothing in range, nearest above")
+      << u"M24"_s << u"Image袋ナット"_s << u"5"_s
+      << u"範囲内に規格品のボルトなし（受注生産）　最小長さを超える最短：50 mm（全ねじ）"_s;
 }
 
 void StockLengthTipTest::tip() {

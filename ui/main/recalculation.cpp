@@ -15,18 +15,64 @@ using toolkit::Utf8;
 
 namespace {
 
-// "推奨：50 mm　規格長さ：50、55、60、65、70、80": the bolt to order first, then every stock
-// length between the minimum and the maximum, in the punctuation of the window's language;
-// empty when none fits.
-QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_t> sizeRow) {
+QString FormName(calc::ThreadForm form) {
+  return toolkit::Translated(calc::kStockLengthsContext, calc::ThreadFormName(form));
+}
+
+// A length or a run of lengths with its form: "50、55（全ねじ・半ねじ）".
+QString WithForm(const QString& lengths, calc::ThreadForm form) {
+  return QCoreApplication::translate("Form入力1", "%1（%2）", "lengths and their thread form")
+      .arg(lengths, FormName(form));
+}
+
+// "推奨：50 mm（全ねじ・半ねじ）　規格長さ：50、55（全ねじ・半ねじ）／60、65、70、80（全ねじ）":
+// the bolt to order first, then every stock length that suits the joint between the minimum
+// and the maximum, each run of one form followed by it, in the punctuation of the window's
+// language. With none in range, that no standard bolt fits and the nearest that suit below and
+// above. Empty before a size is chosen and while no minimum is shown.
+QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_t> sizeRow,
+                        std::int16_t kind) {
   if (!sizeRow) return {};
-  const auto stock = calc::StockLengthsFor(out, *sizeRow);
-  if (!stock || !stock->recommended) return {};
-  QStringList lengths;
-  for (const int length : stock->inRange) lengths << QString::number(length);
-  return QCoreApplication::translate("Form入力1", "推奨：%1 mm　規格長さ：%2")
-      .arg(*stock->recommended)
-      .arg(lengths.join(QCoreApplication::translate("Form入力1", "、", "between stock lengths")));
+  const auto stock = calc::StockLengthsFor(out, *sizeRow, kind);
+  if (!stock) return {};
+  const auto millimetres = [&](int length) {
+    return WithForm(QCoreApplication::translate("Form入力1", "%1 mm").arg(length),
+                    stock->FormOf(length));
+  };
+  if (!stock->recommended) {
+    QString tip =
+        QCoreApplication::translate("Form入力1", "範囲内に規格品のボルトなし（受注生産）");
+    if (stock->longestBelowMinimum) {
+      tip += QCoreApplication::translate("Form入力1", "　最小長さ未満の最長：%1")
+                 .arg(millimetres(*stock->longestBelowMinimum));
+    }
+    if (stock->shortestAboveMinimum) {
+      tip += QCoreApplication::translate("Form入力1", "　最小長さを超える最短：%1")
+                 .arg(millimetres(*stock->shortestAboveMinimum));
+    }
+    return tip;
+  }
+  const QString between = QCoreApplication::translate("Form入力1", "、", "between stock lengths");
+  QStringList runs;
+  QStringList run;
+  for (std::size_t i = 0; i < stock->inRange.size(); ++i) {
+    const calc::ThreadForm form = stock->FormOf(stock->inRange[i]);
+    run << QString::number(stock->inRange[i]);
+    if (i + 1 == stock->inRange.size() || stock->FormOf(stock->inRange[i + 1]) != form) {
+      runs << WithForm(run.join(between), form);
+      run.clear();
+    }
+  }
+  QString tip =
+      QCoreApplication::translate("Form入力1", "推奨：%1　規格長さ：%2")
+          .arg(WithForm(QCoreApplication::translate("Form入力1", "%1 mm").arg(*stock->recommended),
+                        stock->recommendedForm),
+               runs.join(
+                   QCoreApplication::translate("Form入力1", "／", "between runs of one form")));
+  if (stock->shortEngagement) {
+    tip += QCoreApplication::translate("Form入力1", "　袋ナットへのねじ込みが浅くなります");
+  }
+  return tip;
 }
 
 }  // namespace
@@ -93,7 +139,7 @@ void Form入力1::KEISAN() {
   }
   Labelinfo->setVisible(out.LabelinfoVisible);
 
-  const QString tip = StockLengthsTip(out, m_loadedSizeRow);
+  const QString tip = StockLengthsTip(out, m_loadedSizeRow, state.NATTO.value_or(0));
   Labelminlh->setToolTip(tip);
   Labelmaxlh->setToolTip(tip);
 }
