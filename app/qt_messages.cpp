@@ -53,10 +53,12 @@ struct Missing {
 
 Missing WhatIsMissing() {
   static const QRegularExpression kNotFound(
-      QStringLiteral("^Could not find the Qt platform plugin \"(.*)\" in "));
+      QStringLiteral("^Could not find the Qt platform plugin \"(.*)\" in "),
+      QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression kNotLoaded(
       QStringLiteral("^Could not load the Qt platform plugin \"(.*)\" in .* even though it was "
-                     "found"));
+                     "found"),
+      QRegularExpression::DotMatchesEverythingOption);
   static const QString kCannotConnect = QStringLiteral("could not connect to display ");
   Missing missing;
   for (const HeldLine& line : held) {
