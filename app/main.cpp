@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication application(argc, argv);
-  app::ReleaseStartMessages();
+  app::PlatformStarted();
   app::SetIdentity();
   const app::Options options = app::ReadOptions(QCoreApplication::arguments());
   // After the options: --help and its errors stay in English, as the manual pages are made

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <utility>
 
 #include "cli/echoed_value.h"
 
@@ -35,7 +34,7 @@ QString Echoed(const QString& value, std::size_t maxCharacters = cli::kEchoedCha
 // Qt tries the platforms that -platform, QT_QPA_PLATFORM or the session name in turn, reporting
 // each one that is not installed or does not start, and gives up with a fatal message when none
 // does. Its lines wait here until it is clear which. Only the start writes these, before Qt has
-// threads of its own; later messages from any thread only find them empty.
+// threads of its own.
 struct HeldLine {
   QtMsgType type;
   QByteArray category;
@@ -129,15 +128,6 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& me
   qtHandler(type, context, message);
 }
 
-void ReleaseHeldLines() {
-  if (held.isEmpty()) return;
-  const QList<HeldLine> lines = std::exchange(held, {});
-  for (const HeldLine& line : lines) {
-    const QMessageLogContext context(nullptr, 0, nullptr, line.category.constData());
-    PassOn(line.type, context, line.message);
-  }
-}
-
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (IsNote(type, message)) return;
   if (starting && type != QtFatalMsg && AboutPlatforms(context)) {
@@ -150,7 +140,6 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
     // Qt aborts once a fatal message's handler returns; nothing has been built yet to clean up.
     std::_Exit(1);
   }
-  ReleaseHeldLines();
   PassOn(type, context, message);
 }
 
@@ -160,9 +149,9 @@ void InstallQtMessageFilter() {
   qtHandler = qInstallMessageHandler(Filter);
 }
 
-void ReleaseStartMessages() {
+void PlatformStarted() {
   starting = false;
-  ReleaseHeldLines();
+  held.clear();
 }
 
 }  // namespace app

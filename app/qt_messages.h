@@ -10,12 +10,12 @@ namespace app {
 // - while the application starts, Qt's lines about the platforms it tries are held back; when
 //   none of them starts (a platform that is not installed, no X display, an X server that does
 //   not answer), they and Qt's abort become one line of boltlen's own that says what is missing,
-//   and exit status 1;
+//   and exit status 1; when one does, they are dropped (the window is open, on the platform Qt
+//   went on to);
 // - everything else reaches Qt's handler unchanged.
 void InstallQtMessageFilter();
 
-// Called once the application object exists: a platform has started, so the lines held back
-// about the ones that did not are passed on as Qt wrote them.
-void ReleaseStartMessages();
+// Called once the application object exists, and so a platform has started.
+void PlatformStarted();
 
 }  // namespace app
