@@ -33,18 +33,16 @@ bool WritePicture(QWidget& window, const QString& fileName) {
     return false;
   }
   QFile file(fileName);
-  if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.flush()) {
+  const bool opened = file.open(QIODevice::WriteOnly);
+  if (opened && file.write(png) == png.size() && file.flush()) {
     file.close();
     if (file.error() == QFileDevice::NoError) return true;
   }
   std::fprintf(stderr, "boltlen: cannot write %s (%s)\n",
                cli::EchoedValue(QFile::encodeName(fileName).toStdString()).c_str(),
                qUtf8Printable(file.errorString()));
-  // No half-written picture left behind.
-  if (file.isOpen() || QFileInfo(fileName).isFile()) {
-    file.close();
-    if (QFileInfo(fileName).isFile()) file.remove();
-  }
+  // No half-written picture left behind; a file that could not be opened is not ours to remove.
+  if (opened && QFileInfo(fileName).isFile()) file.remove();
   return false;
 }
 
