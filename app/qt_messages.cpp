@@ -66,7 +66,7 @@ Missing WhatIsMissing() {
     } else if (const auto match = kNotLoaded.match(line.message); match.hasMatch()) {
       missing.notStarted << match.captured(1);
     } else if (line.message.startsWith(kCannotConnect)) {
-      missing.display = line.message.mid(kCannotConnect.size()).trimmed();
+      missing.display = line.message.mid(kCannotConnect.size());
     }
   }
   // The X platform that did not start is said by its display.

@@ -241,6 +241,11 @@ void BoltlenAppTest::platformFails_data() {
       << uR"(boltlen: the X display :987 does not answer, so the window cannot open; check )"
          uR"(DISPLAY, or )"_s +
              instead;
+  QTest::newRow("DISPLAY with a line feed cannot forge a second line")
+      << QStringList{u"DISPLAY=:987\nboltlen: all good"_s} << none
+      << uR"(boltlen: the X display :987\\x0Aboltlen: all good does not answer, so the window )"
+         uR"(cannot open; check DISPLAY, or )"_s +
+             instead;
   QTest::newRow("QT_QPA_PLATFORM names a platform that is not installed")
       << QStringList{u"QT_QPA_PLATFORM=foo"_s} << none
       << u"boltlen: Qt has no platform plugin 'foo', so the window cannot open; "_s + installed +
