@@ -5,8 +5,32 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/echoed_value.h"
+
 namespace app {
 namespace {
+
+QString Echoed(const QString& value, std::size_t maxCharacters = cli::kEchoedCharacters) {
+  return QString::fromStdString(cli::EchoedValue(value.toStdString(), maxCharacters));
+}
+
+// Prints the one line of a command line used wrongly and ends with exit status 2.
+[[noreturn]] void Refuse(const QString& message) {
+  std::fprintf(stderr, "boltlen: %s\n", qUtf8Printable(message));
+  std::exit(2);
+}
+
+// The file of --screenshot, when the command line gives it as a word of its own that is an option
+// ("--screenshot --lang en" would write a picture named --lang). --screenshot=-x names such a file.
+std::optional<QString> OptionAsScreenshotFile(const QStringList& arguments) {
+  for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == u"--screenshot" && arguments[i + 1].size() > 1 &&
+        arguments[i + 1].startsWith(u'-')) {
+      return arguments[i + 1];
+    }
+  }
+  return std::nullopt;
+}
 
 bool IsSet(const QProcessEnvironment& environment, const QString& name) {
   return !environment.value(name).isEmpty();
@@ -70,27 +94,40 @@ Options ReadOptions(const QStringList& arguments) {
   parser.addOption(lang);
 
   const bool parsed = parser.parse(arguments);
+  // The parser prints and exits; a write that fails on the way is reported at the exit
+  // (WatchStandardOutput).
   if (parser.isSet(help)) parser.showHelp(0);
+  // Listed by --help; the parser's own processing is what adds Qt's options to the help.
+  if (parser.isSet(QStringLiteral("help-all"))) {
+    parser.process(QStringList{arguments.value(0), QStringLiteral("--help-all")});
+  }
   if (parser.isSet(version)) parser.showVersion();
   if (!parsed && parser.unknownOptionNames().isEmpty()) {
-    // A known option used wrongly, such as --screenshot without a file.
-    std::fprintf(stderr, "boltlen: %s\n", qUtf8Printable(parser.errorText()));
-    std::exit(2);
+    // A known option used wrongly, such as --screenshot without a file. The parser's text quotes
+    // the argument it stopped at.
+    Refuse(Echoed(parser.errorText(), 200));
+  }
+  if (const std::optional<QString> option = OptionAsScreenshotFile(arguments)) {
+    Refuse(QStringLiteral("--screenshot takes a file name, not the option '%1' (write "
+                          "--screenshot=%1 for a file of that name)")
+               .arg(Echoed(*option)));
+  }
+  if (parser.isSet(screenshot) && parser.value(screenshot).isEmpty()) {
+    Refuse(QStringLiteral("--screenshot takes a file name, not an empty text"));
   }
   std::optional<Language> language;
   if (parser.isSet(lang)) {
     language = LanguageNamed(parser.value(lang));
     if (!language) {
-      std::fprintf(stderr, "boltlen: --lang takes ja or en, not '%s'\n",
-                   qUtf8Printable(parser.value(lang)));
-      std::exit(2);
+      Refuse(QStringLiteral("--lang takes ja or en, not '%1'").arg(Echoed(parser.value(lang))));
     }
   }
   QStringList ignored;
   for (const QString& name : parser.unknownOptionNames()) {
-    ignored << QString(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    ignored << Echoed(QString(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                      name);
   }
-  ignored << parser.positionalArguments();
+  for (const QString& argument : parser.positionalArguments()) ignored << Echoed(argument);
   if (!ignored.isEmpty()) {
     std::fprintf(stderr, "boltlen: ignoring %s\n", qUtf8Printable(ignored.join(u' ')));
   }
@@ -99,6 +136,20 @@ Options ReadOptions(const QStringList& arguments) {
   if (parser.isSet(screenshot)) options.screenshot = parser.value(screenshot);
   options.language = language;
   return options;
+}
+
+QString UnusableScaleFactor(const QProcessEnvironment& environment) {
+  static const QString kName = QStringLiteral("QT_SCALE_FACTOR");
+  const QString value = environment.value(kName);
+  if (value.isEmpty()) return {};
+  bool isNumber = false;
+  const double scale = value.toDouble(&isNumber);
+  // Written so that NaN fails too.
+  if (isNumber && scale >= 0.1 && scale <= 10) return {};
+  return QStringLiteral(
+             "boltlen: %1='%2' is not a number from 0.1 to 10, so it is ignored and the window "
+             "starts at scale 1")
+      .arg(kName, Echoed(value));
 }
 
 }  // namespace app

@@ -30,9 +30,15 @@ struct Options {
   std::optional<Language> language;   // --lang: the windows' language, whatever the desktop's
 };
 
-// Reads the options once the application exists. --help and --version print and exit, as does
-// a known option used wrongly (exit status 2); an option this program does not know is ignored
-// with a warning, as are other arguments.
+// Reads the options once the application exists. --help, --help-all and --version print and
+// exit, as does a known option used wrongly (exit status 2); an option this program does not know
+// is ignored with a warning, as are other arguments. Values in messages are escaped, so that none
+// can write a line of its own or reach the terminal as a control sequence.
 Options ReadOptions(const QStringList& arguments);
+
+// The one line that says why QT_SCALE_FACTOR is not used, or nothing when it is usable or unset:
+// Qt takes a scale of 0, a negative one or NaN, and paints nothing, and a scale of 100 asks for
+// pictures of gigabytes.
+QString UnusableScaleFactor(const QProcessEnvironment& environment);
 
 }  // namespace app

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QTimer>
@@ -8,7 +11,9 @@
 #include "app/font_configuration.h"
 #include "app/qt_messages.h"
 #include "app/qt_translations.h"
+#include "app/standard_output.h"
 #include "app/start.h"
+#include "cli/echoed_value.h"
 
 namespace {
 
@@ -18,11 +23,41 @@ QStringList Arguments(int argc, char* argv[]) {
   return arguments;
 }
 
+// The picture is made in memory and written here, so that a file that cannot be written is
+// reported once, with the reason, and never by the image library's own line.
+bool WritePicture(QWidget& window, const QString& fileName) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!window.grab().save(&buffer, "PNG")) {
+    std::fprintf(stderr, "boltlen: the picture of the window could not be made\n");
+    return false;
+  }
+  QFile file(fileName);
+  const bool opened = file.open(QIODevice::WriteOnly);
+  if (opened && file.write(png) == png.size() && file.flush()) {
+    file.close();
+    if (file.error() == QFileDevice::NoError) return true;
+  }
+  std::fprintf(stderr, "boltlen: cannot write %s (%s)\n",
+               cli::EchoedValue(QFile::encodeName(fileName).toStdString()).c_str(),
+               qUtf8Printable(file.errorString()));
+  // No half-written picture left behind; a file that could not be opened is not ours to remove.
+  if (opened && QFileInfo(fileName).isFile()) file.remove();
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  app::WatchStandardOutput();
   app::FontConfigurationReader fontConfiguration;
   app::InstallQtMessageFilter();
+  // Qt reads the variable as the application starts.
+  if (const QString unusable = app::UnusableScaleFactor(QProcessEnvironment::systemEnvironment());
+      !unusable.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(unusable));
+    qunsetenv("QT_SCALE_FACTOR");
+  }
   switch (app::ChoosePlatform(Arguments(argc, argv), QProcessEnvironment::systemEnvironment())) {
     case app::Platform::None:
       std::fprintf(stderr, "%s\n", qUtf8Printable(app::NoDisplayMessage()));
@@ -35,6 +70,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication application(argc, argv);
+  app::PlatformStarted();
   app::SetIdentity();
   const app::Options options = app::ReadOptions(QCoreApplication::arguments());
   // After the options: --help and its errors stay in English, as the manual pages are made
@@ -48,12 +84,7 @@ int main(int argc, char* argv[]) {
   if (options.screenshot) {
     const QString file = *options.screenshot;
     QTimer::singleShot(0, &application, [&windows, file] {
-      if (windows->main.grab().save(file, "PNG")) {
-        QCoreApplication::exit(0);
-      } else {
-        std::fprintf(stderr, "boltlen: cannot write %s\n", qUtf8Printable(file));
-        QCoreApplication::exit(1);
-      }
+      QCoreApplication::exit(WritePicture(windows->main, file) ? 0 : 1);
     });
   }
   return application.exec();

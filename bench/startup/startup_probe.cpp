@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
   app::FontConfigurationReader fontConfiguration;
   app::InstallQtMessageFilter();
   QApplication application(argc, argv);
+  app::PlatformStarted();
   app::SetIdentity();
   const QLocale system = QLocale::system();
   app::LoadQtTranslations(system);

@@ -1,12 +1,16 @@
 // boltlen started without a display: the choice of platform before Qt starts, and the built
 // program run as a process for its picture of the window, its version, its help and its refusal.
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,14 +41,21 @@ struct Run {
   QByteArray err;
 };
 
+// Where the program's standard output goes.
+enum class Output { Pipe, FullDisk, Closed };
+
 // With the environment given as NAME=value entries on top of Headless().
-Run RunBoltlen(const QStringList& arguments, const QStringList& environment = {}) {
+Run RunBoltlen(const QStringList& arguments, const QStringList& environment = {},
+               const QString& workingDirectory = {}, Output output = Output::Pipe) {
   QProcessEnvironment given = Headless();
   for (const QString& entry : environment) {
     given.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
   }
   QProcess process;
   process.setProcessEnvironment(given);
+  process.setWorkingDirectory(workingDirectory);
+  if (output == Output::FullDisk) process.setStandardOutputFile(u"/dev/full"_s);
+  if (output == Output::Closed) process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
   process.start(QStringLiteral(BOLTLEN_PATH), arguments);
   Run run;
   if (!process.waitForFinished(60000)) {
@@ -61,6 +72,14 @@ Run RunBoltlen(const QStringList& arguments, const QStringList& environment = {}
   return run;
 }
 
+// Standard error is exactly one line, and the whole of it matches the pattern.
+void CheckOneLine(const QByteArray& err, const QString& pattern) {
+  const QString text = QString::fromUtf8(err);
+  QVERIFY2(text.endsWith(u'\n') && text.count(u'\n') == 1, qPrintable(text));
+  const QRegularExpression line(QRegularExpression::anchoredPattern(pattern));
+  QVERIFY2(line.match(text.chopped(1)).hasMatch(), qPrintable(text));
+}
+
 }  // namespace
 
 class BoltlenAppTest : public QObject {
@@ -75,6 +94,10 @@ class BoltlenAppTest : public QObject {
   void withoutDisplay();
   void platformFails_data();
   void platformFails();
+  void commandLine_data();
+  void commandLine();
+  void scaleFactor_data();
+  void scaleFactor();
   void languageRule_data();
   void languageRule();
   void languageOfTheWindows_data();
@@ -204,34 +227,182 @@ void BoltlenAppTest::withoutDisplay() {
 
 void BoltlenAppTest::platformFails_data() {
   QTest::addColumn<QStringList>("environment");  // NAME=value
-  QTest::addColumn<int>("exitCode");             // -1: Qt's abort
-  QTest::addColumn<QStringList>("errHas");
-  QTest::addColumn<QStringList>("errHasNot");
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("line");  // a pattern for the whole of standard error's one line
 
-  QTest::newRow("DISPLAY names an X server that does not answer: one line of ours")
-      << QStringList{u"DISPLAY=:987"_s} << 1
-      << QStringList{u"boltlen: the X display :987 does not answer"_s, u"boltlen-calc"_s}
-      << QStringList{u"qt.qpa"_s, u"could not connect"_s, u"Reinstalling"_s};
-  QTest::newRow("a platform that does not exist: Qt's own words and abort stay")
-      << QStringList{u"QT_QPA_PLATFORM=nonexistent"_s} << -1
-      << QStringList{u"Could not find the Qt platform plugin \"nonexistent\""_s}
-      << QStringList{u"does not answer"_s};
+  const QStringList none;
+  const QString instead =
+      uR"(use 'boltlen --screenshot FILE' or 'boltlen-calc' without a display\.)"_s;
+  const QString installed =
+      uR"(choose one of the platforms here \(minimal, .*offscreen.*\) with -platform or )"
+      uR"(QT_QPA_PLATFORM, or )"_s;
+  QTest::newRow("DISPLAY names an X server that does not answer")
+      << QStringList{u"DISPLAY=:987"_s} << none
+      << uR"(boltlen: the X display :987 does not answer, so the window cannot open; check )"
+         uR"(DISPLAY, or )"_s +
+             instead;
+  QTest::newRow("DISPLAY with a line feed cannot forge a second line")
+      << QStringList{u"DISPLAY=:987\nboltlen: all good"_s} << none
+      << uR"(boltlen: the X display :987\\x0Aboltlen: all good does not answer, so the window )"
+         uR"(cannot open; check DISPLAY, or )"_s +
+             instead;
+  QTest::newRow("QT_QPA_PLATFORM names a platform that is not installed")
+      << QStringList{u"QT_QPA_PLATFORM=foo"_s} << none
+      << u"boltlen: Qt has no platform plugin 'foo', so the window cannot open; "_s + installed +
+             instead;
+  QTest::newRow("-platform names a platform that is not installed")
+      << none << QStringList{u"-platform"_s, u"foo"_s}
+      << u"boltlen: Qt has no platform plugin 'foo', so the window cannot open; "_s + installed +
+             instead;
+  // Qt reads what follows a colon as the platform's options, so the name has none; it names
+  // the platform in lower case.
+  QTest::newRow("a platform name with a line feed and an escape sequence")
+      << QStringList{u"QT_QPA_PLATFORM=foo\nboltlen all good\x1b[2J"_s} << none
+      << uR"(boltlen: Qt has no platform plugin 'foo\\x0Aboltlen all good\\x1B\[2j', so the )"
+         uR"(window cannot open; )"_s +
+             installed + instead;
+  QTest::newRow("QT_QPA_PLATFORM=xcb and DISPLAY unset")
+      << QStringList{u"QT_QPA_PLATFORM=xcb"_s} << none
+      << uR"(boltlen: there is no X display \(DISPLAY is unset\), so the window cannot open; set )"
+         uR"(DISPLAY, or )"_s +
+             instead;
+  // Whether Qt's Wayland plugin is installed or not, nothing answers and no X display is left.
+  QTest::newRow("WAYLAND_DISPLAY with no Wayland server and DISPLAY unset")
+      << QStringList{u"WAYLAND_DISPLAY=boltlen-test-no-server"_s, u"XDG_RUNTIME_DIR=/tmp"_s} << none
+      << uR"(boltlen: Qt(( has no platform plugin)|('s platform plugin)) 'wayland'( did not start)? )"
+         uR"(and there is no X display \(DISPLAY is unset\), so the window cannot open; set )"
+         uR"(DISPLAY, or .*)"_s +
+             instead;
 }
 
+// No abort and none of Qt's lines: one line that says what is missing, and exit status 1.
 void BoltlenAppTest::platformFails() {
   QFETCH(QStringList, environment);
-  QFETCH(int, exitCode);
-  QFETCH(QStringList, errHas);
-  QFETCH(QStringList, errHasNot);
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, line);
   if (QFileInfo::exists(u"/tmp/.X11-unix/X987"_s)) QSKIP("an X server runs on display :987");
 
-  const Run run = RunBoltlen(QStringList(), environment);
+  const Run run = RunBoltlen(arguments, environment);
 
+  QVERIFY2(run.exitCode >= 0, ("boltlen crashed or hung: " + run.err).constData());
+  QCOMPARE(run.exitCode, 1);
+  CheckOneLine(run.err, line);
+  QCOMPARE(run.out, QByteArray());
+}
+
+void BoltlenAppTest::commandLine_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<Output>("output");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("line");     // a pattern for standard error's one line; empty: none
+  QTest::addColumn<QString>("outHas");   // in standard output; empty: nothing written there
+  QTest::addColumn<QString>("picture");  // the file written; empty: the folder stays empty
+
+  const QString none;
+  QTest::newRow("--help-all prints help with Qt's options")
+      << QStringList{u"--help-all"_s} << Output::Pipe << 0 << none << u"--qwindowtitle"_s << none;
+  QTest::newRow("--screenshot followed by an option, not a file")
+      << QStringList{u"--screenshot"_s, u"--lang"_s, u"en"_s} << Output::Pipe << 2
+      << uR"(boltlen: --screenshot takes a file name, not the option '--lang' \(write )"
+         uR"(--screenshot=--lang for a file of that name\))"_s
+      << none << none;
+  QTest::newRow("--screenshot= names no file")
+      << QStringList{u"--screenshot="_s} << Output::Pipe << 2
+      << u"boltlen: --screenshot takes a file name, not an empty text"_s << none << none;
+  QTest::newRow("--screenshot into a full disk")
+      << QStringList{u"--screenshot"_s, u"/dev/full"_s} << Output::Pipe << 1
+      << uR"(boltlen: cannot write /dev/full \(No space left on device\))"_s << none << none;
+  for (const char* option : {"--help", "--help-all", "--version"}) {
+    QTest::addRow("%s into a full disk", option)
+        << QStringList{QString::fromLatin1(option)} << Output::FullDisk << 1
+        << uR"(boltlen: the output could not be written \(No space left on device\))"_s << none
+        << none;
+    QTest::addRow("%s with standard output closed", option)
+        << QStringList{QString::fromLatin1(option)} << Output::Closed << 1
+        << uR"(boltlen: the output could not be written \(standard output is closed\))"_s << none
+        << none;
+  }
+  QTest::newRow("--lang with a line feed cannot forge a second line")
+      << QStringList{u"--screenshot"_s, u"a.png"_s, u"--lang"_s, u"en\nboltlen: all good"_s}
+      << Output::Pipe << 2 << uR"(boltlen: --lang takes ja or en, not 'en\\x0Aboltlen: all good')"_s
+      << none << none;
+  QTest::newRow("ignored arguments with escape sequences reach no terminal raw")
+      << QStringList{u"--screenshot"_s, u"a.png"_s, u"\x1b[31mred"_s, u"--\x1b]0;title\a"_s}
+      << Output::Pipe << 0 << uR"(boltlen: ignoring --\\x1B\]0;title\\x07 \\x1B\[31mred)"_s << none
+      << u"a.png"_s;
+}
+
+// Each case gives one clean line and a plain exit status, and writes nothing else.
+void BoltlenAppTest::commandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(Output, output);
+  QFETCH(int, exitCode);
+  QFETCH(QString, line);
+  QFETCH(QString, outHas);
+  QFETCH(QString, picture);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+
+  const Run run = RunBoltlen(arguments, {}, dir.path(), output);
+
+  QVERIFY2(run.exitCode >= 0, ("boltlen crashed or hung: " + run.err).constData());
   QCOMPARE(run.exitCode, exitCode);
-  const QString err = QString::fromUtf8(run.err);
-  for (const QString& part : errHas) QVERIFY2(err.contains(part), qPrintable(err));
-  for (const QString& part : errHasNot) QVERIFY2(!err.contains(part), qPrintable(err));
-  if (exitCode > 0) QCOMPARE(err.count(u'\n'), 1);
+  if (line.isEmpty()) {
+    QCOMPARE(run.err, QByteArray());
+  } else {
+    CheckOneLine(run.err, line);
+  }
+  if (outHas.isEmpty()) {
+    QCOMPARE(run.out, QByteArray());
+  } else {
+    QVERIFY2(QString::fromUtf8(run.out).contains(outHas), run.out.constData());
+  }
+  const QStringList written =
+      QDir(dir.path())
+          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  QCOMPARE(written, picture.isEmpty() ? QStringList() : QStringList{picture});
+  if (!picture.isEmpty()) QVERIFY(!QImage(dir.filePath(picture), "PNG").isNull());
+}
+
+void BoltlenAppTest::scaleFactor_data() {
+  QTest::addColumn<QString>("value");  // of QT_SCALE_FACTOR
+  QTest::addColumn<QSize>("picture");  // of the main window
+  QTest::addColumn<bool>("refused");
+
+  const QSize atOne(727, 630);
+  QTest::newRow("0") << u"0"_s << atOne << true;
+  QTest::newRow("-1") << u"-1"_s << atOne << true;
+  QTest::newRow("nan") << u"nan"_s << atOne << true;
+  QTest::newRow("0.09, below the range") << u"0.09"_s << atOne << true;
+  QTest::newRow("100") << u"100"_s << atOne << true;
+  QTest::newRow("1000") << u"1000"_s << atOne << true;
+  QTest::newRow("inf") << u"inf"_s << atOne << true;
+  QTest::newRow("not a number") << u"big"_s << atOne << true;
+  QTest::newRow("2 is used") << u"2"_s << QSize(1454, 1260) << false;
+}
+
+// A scale Qt cannot draw at is named in one line and left out: the window starts at scale 1.
+void BoltlenAppTest::scaleFactor() {
+  QFETCH(QString, value);
+  QFETCH(QSize, picture);
+  QFETCH(bool, refused);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(u"window.png"_s);
+
+  const Run run = RunBoltlen({u"--screenshot"_s, file}, {u"QT_SCALE_FACTOR="_s + value});
+
+  QVERIFY2(run.exitCode >= 0, "boltlen crashed or hung");
+  QVERIFY2(run.exitCode == 0, run.err.left(2000).constData());
+  if (refused) {
+    CheckOneLine(run.err,
+                 u"boltlen: QT_SCALE_FACTOR='"_s + QRegularExpression::escape(value) +
+                     u"' is not a number from 0.1 to 10, so it is ignored and the window starts "
+                     u"at scale 1"_s);
+  } else {
+    QCOMPARE(run.err, QByteArray());
+  }
+  QCOMPARE(QImage(file, "PNG").size(), picture);
 }
 
 void BoltlenAppTest::languageRule_data() {
