@@ -53,11 +53,21 @@ in_root() {
     HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 
+# The packages apt-get downloaded last time are handed back to it, so that a second run does not
+# fetch Qt again; the root itself stays fresh.
+archives=$cache/archives
+mkdir -p "$archives"
+find "$archives" -name '*.deb' -exec cp -t "$root/var/cache/apt/archives/" {} +
+
 echo "== apt-get install ./$(basename "$deb") =="
 install_started=$SECONDS
-in_root apt-get update -qq
-in_root apt-get install -y -q "$package_file" | tail -n 3
-echo "installed in $((SECONDS - install_started)) s"
+log=$cache/last-run.log
+: >"$log"
+in_root apt-get update -qq >>"$log" 2>&1 || fail "apt-get update failed; see $log"
+in_root apt-get install -y -q "$package_file" >>"$log" 2>&1 || fail "apt-get install failed; see $log"
+grep -E '^(Setting up boltlen|[0-9]+ upgraded)' "$log"
+find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$archives/" {} +
+echo "installed in $((SECONDS - install_started)) s (the whole log: $log)"
 package_files=$(in_root dpkg-query -L boltlen)
 
 echo "== in the root =="
@@ -77,7 +87,8 @@ echo "man -w boltlen-calc: $page"
 [[ "$page" == /usr/share/man/man1/boltlen-calc.1.gz ]] || fail "man -w found '$page'"
 
 echo "== apt-get remove --purge boltlen =="
-in_root apt-get remove --purge -y -q boltlen | tail -n 2
+in_root apt-get remove --purge -y -q boltlen >>"$log" 2>&1 || fail "apt-get remove failed; see $log"
+grep -E '^(Purging configuration files for boltlen|Removing boltlen)' "$log"
 if in_root dpkg-query -W -f='${db:Status-Abbrev}' boltlen 2>/dev/null | grep -q '^[a-z]i'; then
   fail "boltlen is still installed"
 fi
