@@ -55,7 +55,7 @@ for program in boltlen boltlen-calc; do
   grep -qF "\"$program $version\"" <<<"$text" || fail "$program(1) is not of version $version"
 done
 # The page is written from the Japanese help.
-for part in "終了ステータス" spring_washer_thickness shortest_stock_length_above_minimum "--format excel"; do
+for part in "Exit status" spring_washer_thickness shortest_stock_length_above_minimum "--format excel"; do
   grep -qF -- "$part" <<<"$(page_text boltlen-calc)" || fail "boltlen-calc(1) does not explain $part"
 done
 grep -qF "EXIT STATUS" <<<"$(page_text boltlen)" || fail "boltlen(1) has no exit statuses"
