@@ -57,13 +57,14 @@ constexpr std::array<std::size_t, kFieldCount> MissingColumns() {
 
 class BatchRun final : public CsvRecordSink {
  public:
-  BatchRun(std::ostream& out, std::ostream& err, BatchOutput output, unsigned workers)
-      : out_(out), err_(err), output_(output), workers_(workers) {}
+  BatchRun(std::ostream& out, std::ostream& err, BatchOutput output, unsigned workers,
+           BlockLimits limits)
+      : out_(out), err_(err), output_(output), workers_(workers), limits_(limits) {}
 
   // Called from inside the CSV reader, which is C: nothing may be thrown through it, so a failure
   // stops the reading and is thrown again from Finish.
   bool Record(const CsvRecord& record) override {
-    if (headerRefused_) return false;
+    if (headerRefused_ || outputLost_) return false;
     try {
       if (!pipeline_) return ReadHeader(record);
       Block& block = pipeline_->Filling();
@@ -86,8 +87,10 @@ class BatchRun final : public CsvRecordSink {
       return 2;
     }
     pipeline_->Finish();
-    out_ << format_->Closing(anyRow_);
-    out_.flush();
+    if (!outputLost_) {
+      out_ << format_->Closing(anyRow_);
+      out_.flush();
+    }
     if (!out_) {
       Say(kNotWritten);
       return 1;
@@ -162,7 +165,7 @@ class BatchRun final : public CsvRecordSink {
     if (output_.format == Format::kExcel) out_ << kUtf8ByteOrderMark;
     out_ << format_->Opening();
     pipeline_.emplace([this](Block& block) { Compute(block); },
-                      [this](Block& block) { Write(block); }, workers_);
+                      [this](Block& block) { Write(block); }, workers_, limits_);
     return true;
   }
 
@@ -249,12 +252,16 @@ class BatchRun final : public CsvRecordSink {
     }
   }
 
-  // Runs on the reading thread, block after block in the order they were read.
+  // Runs on the reading thread, block after block in the order they were read. Once a write has
+  // failed (a full disk, a pipe whose reader has gone) nothing more is written and the reading
+  // stops: an endless list would otherwise run on for ever.
   void Write(const Block& block) {
+    if (outputLost_) return;
     out_.write(block.output.data(), static_cast<std::streamsize>(block.output.size()));
     err_.write(block.errors.data(), static_cast<std::streamsize>(block.errors.size()));
     failedRows_ += block.failedRows;
     anyRow_ = anyRow_ || !block.Records().empty();
+    outputLost_ = !out_;
   }
 
   std::ostream& out_;
@@ -262,11 +269,13 @@ class BatchRun final : public CsvRecordSink {
   BatchOutput output_;
   std::unique_ptr<BatchFormat> format_;  // set once the header is accepted
   unsigned workers_;
+  BlockLimits limits_;
   std::size_t headerColumns_ = 0;
   bool echoesLines_ = false;  // the header names the echoed columns, in their order, and no other
   // The header's cell of each field; kMaxKeptCells for a column the list does not have.
   std::array<std::size_t, kFieldCount> cellOfField_ = MissingColumns();
   bool headerRefused_ = false;
+  bool outputLost_ = false;  // a write to out failed
   bool anyRow_ = false;
   std::size_t failedRows_ = 0;
   std::optional<BlockPipeline> pipeline_;  // set once the header is accepted
@@ -276,9 +285,10 @@ class BatchRun final : public CsvRecordSink {
 }  // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
-             unsigned workers) {
-  BatchRun run(out, err, output, workers);
-  const bool readAll = ReadCsvRecords(in, run);
+             unsigned workers, const BatchLimits& limits) {
+  BatchRun run(out, err, output, workers, limits.blocks);
+  const bool readAll =
+      ReadCsvRecords(in, run, LineSplitting::kDirectWhereUnquoted, limits.lineBytes);
   return run.Finish(readAll);
 }
 

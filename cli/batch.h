@@ -5,7 +5,9 @@
 #include <istream>
 #include <ostream>
 
+#include "batch_blocks.h"
 #include "calc/translatable.h"
+#include "csv_records.h"
 #include "language.h"
 #include "options.h"
 
@@ -21,10 +23,18 @@ struct BatchOutput {
   Language language = Language::kJapanese;
 };
 
+// How much of a list is held at a time: the tests and the fuzzer make these small, so that a few
+// hundred bytes reach them.
+struct BatchLimits {
+  std::size_t lineBytes = kMaxLineBytes;
+  BlockLimits blocks;
+};
+
 // Returns the exit status: 0 when every row was computed, 1 when a row failed or the output
-// could not be written, 2 when the header was refused (then nothing is written to out).
+// could not be written, 2 when the header was refused (then nothing is written to out). The
+// reading stops at the first write to out that fails.
 // workers: threads that compute rows beside the reading one; 0 computes on the reading thread.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput output,
-             unsigned workers);
+             unsigned workers, const BatchLimits& limits = {});
 
 }  // namespace cli

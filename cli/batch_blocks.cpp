@@ -37,23 +37,47 @@ void Block::Add(const CsvRecord& record) {
   }
 }
 
+namespace {
+
+// An ordinary block keeps its storage from one use to the next; a text grown far past what an
+// ordinary block needs, by a few lines of a megabyte, goes back, so that each block does not
+// keep the most it ever held.
+constexpr std::size_t kKeptCapacity = 1 << 20;
+
+void ClearText(std::string& text) {
+  if (text.capacity() > kKeptCapacity) {
+    std::string().swap(text);
+  } else {
+    text.clear();
+  }
+}
+
+}  // namespace
+
 void Block::Clear() {
   records_.clear();
-  cellBytes_.clear();
+  ClearText(cellBytes_);
   cells_.clear();
-  output.clear();
-  errors.clear();
+  if (output.capacity() > kKeptCapacity) {
+    std::string().swap(output);
+    output.reserve(kOutputReserve);
+  } else {
+    output.clear();
+  }
+  ClearText(errors);
   failedRows = 0;
 }
 
-BlockPipeline::BlockPipeline(Work compute, Work write, unsigned workers)
-    : compute_(std::move(compute)), write_(std::move(write)) {
+BlockPipeline::BlockPipeline(Work compute, Work write, unsigned workers, BlockLimits limits)
+    : compute_(std::move(compute)),
+      write_(std::move(write)),
+      maxBytesInFlight_(limits.bytesInFlight) {
   // Each worker has one block to compute and one waiting; one more is being filled.
   const std::size_t blocks = 2 * static_cast<std::size_t>(workers) + 2;
-  blocks_.resize(blocks);
+  blocks_.assign(blocks, Block(limits));
   states_.assign(blocks, State::kFree);
   failures_.resize(blocks);
-  for (Block& block : blocks_) block.output.reserve(Block::kCapacity * 160);
+  for (Block& block : blocks_) block.output.reserve(Block::kOutputReserve);
   for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { RunWorker(); });
 }
 
@@ -69,6 +93,7 @@ BlockPipeline::~BlockPipeline() {
 void BlockPipeline::Submit() {
   const std::size_t slot = nextSequence_ % blocks_.size();
   blocks_[slot].sequence = nextSequence_;
+  bytesInFlight_ += blocks_[slot].Bytes();
   if (workers_.empty()) {
     compute_(blocks_[slot]);
     states_[slot] = State::kComputed;
@@ -83,6 +108,8 @@ void BlockPipeline::Submit() {
   ++nextSequence_;
   // The next block to fill is the oldest one out once every block is in use.
   if (nextSequence_ - oldestUnwritten_ == blocks_.size()) WriteOldest();
+  // Long lines: fewer blocks go round at a time.
+  while (bytesInFlight_ > maxBytesInFlight_ && oldestUnwritten_ < nextSequence_) WriteOldest();
 }
 
 void BlockPipeline::Finish() {
@@ -98,6 +125,7 @@ void BlockPipeline::WriteOldest() {
     if (failures_[slot]) std::rethrow_exception(std::exchange(failures_[slot], nullptr));
   }
   write_(blocks_[slot]);
+  bytesInFlight_ -= blocks_[slot].Bytes();
   blocks_[slot].Clear();
   {
     const std::lock_guard lock(mutex_);

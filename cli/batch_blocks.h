@@ -2,7 +2,9 @@
 
 // A bolt list goes through in blocks of rows. The reading thread fills a block, worker threads
 // compute blocks side by side, and the reading thread writes them out in the order they were
-// read. A fixed number of blocks circulate, so memory stays the same however long the list is.
+// read. A fixed number of blocks circulate, each full at a number of rows or of bytes, and the
+// bytes read but not yet written are capped as well, so memory stays bounded however long the
+// list and however long its lines.
 
 #include <condition_variable>
 #include <cstddef>
@@ -20,9 +22,21 @@
 
 namespace cli {
 
+struct BlockLimits {
+  std::size_t rows = 512;  // a block is full at this many rows,
+  // or once its cells hold this many bytes: an ordinary row takes a few dozen.
+  std::size_t bytes = 256 << 10;
+  // The reading thread writes out the oldest blocks before it reads on while the blocks it has
+  // handed on hold more than this many bytes of cells. Each line can be a megabyte.
+  std::size_t bytesInFlight = 2 << 20;
+};
+
 class Block {
  public:
-  static constexpr std::size_t kCapacity = 512;
+  // Room for the output of a block of ordinary rows, made once.
+  static constexpr std::size_t kOutputReserve = 512 * 160;
+
+  explicit Block(BlockLimits limits = {}) : limits_(limits) {}
 
   struct Record {
     std::size_t line;
@@ -38,7 +52,11 @@ class Block {
 
   // Copies the record, whose cells live only as long as the reader's callback.
   void Add(const CsvRecord& record);
-  bool Full() const { return records_.size() >= kCapacity; }
+  bool Full() const {
+    return records_.size() >= limits_.rows || cellBytes_.size() >= limits_.bytes;
+  }
+  // The bytes of the cells it holds.
+  std::size_t Bytes() const { return cellBytes_.size(); }
   bool Empty() const { return records_.empty(); }
   const std::vector<Record>& Records() const { return records_; }
   std::string_view Cell(const Record& record, std::size_t index) const {
@@ -50,6 +68,7 @@ class Block {
     return std::string_view(cellBytes_.data() + record.joinedBegin,
                             record.joinedEnd - record.joinedBegin);
   }
+  // Empties the block; storage that a block of long lines grew is given back.
   void Clear();
 
   std::uint64_t sequence = 0;  // position of the block in the list, from 0
@@ -59,6 +78,7 @@ class Block {
   std::size_t failedRows = 0;
 
  private:
+  BlockLimits limits_;
   std::vector<Record> records_;
   struct CellSpan {
     std::uint32_t begin;
@@ -73,7 +93,7 @@ class BlockPipeline {
   using Work = std::function<void(Block&)>;
 
   // With no worker the reading thread computes each block itself.
-  BlockPipeline(Work compute, Work write, unsigned workers);
+  BlockPipeline(Work compute, Work write, unsigned workers, BlockLimits limits = {});
   ~BlockPipeline();
   BlockPipeline(const BlockPipeline&) = delete;
   BlockPipeline& operator=(const BlockPipeline&) = delete;
@@ -99,6 +119,8 @@ class BlockPipeline {
   std::vector<std::exception_ptr> failures_;  // what each block's computation threw
   std::uint64_t nextSequence_ = 0;
   std::uint64_t oldestUnwritten_ = 0;
+  std::size_t bytesInFlight_ = 0;  // of the blocks handed on and not yet written
+  std::size_t maxBytesInFlight_;
   std::mutex mutex_;
   std::condition_variable workQueued_;
   std::condition_variable blockComputed_;

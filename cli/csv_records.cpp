@@ -61,7 +61,8 @@ const char* NextSpecial(const char* p, const char* end) {
 
 class Reader {
  public:
-  Reader(CsvRecordSink& sink, LineSplitting splitting) : sink_(sink), splitting_(splitting) {
+  Reader(CsvRecordSink& sink, LineSplitting splitting, std::size_t maxLineBytes)
+      : sink_(sink), splitting_(splitting), maxLineBytes_(maxLineBytes) {
     StartParser();
     cellBytes_.reserve(256);
     cellEnds_.reserve(kMaxKeptCells);
@@ -102,7 +103,8 @@ class Reader {
       }
       // A whole line without quotes, the common case, needs no CSV parser.
       if (feed && splitting_ == LineSplitting::kDirectWhereUnquoted && lineBytes_ == 0 &&
-          problem_.empty() && SplitPlainLine(piece)) {
+          problem_.empty() && !skipping_ && piece.size() <= maxLineBytes_ &&
+          SplitPlainLine(piece)) {
         continue;
       }
       if (feed) {
@@ -168,19 +170,26 @@ class Reader {
 
   // Part of one line, up to and including its line feed.
   void FeedPiece(std::string_view piece) {
-    if (!problem_.empty()) return;  // the rest of a broken line is skipped
-    if (lineBytes_ + piece.size() > kMaxLineBytes) {
-      problem_ = kLineTooLong;
+    if (skipping_) return;
+    // Counted even after the line broke, since its end may never come.
+    if (lineBytes_ + piece.size() > maxLineBytes_) {
+      if (problem_.empty()) problem_ = kLineTooLong;
+      Broken();
+      skipping_ = true;
       return;
     }
     lineBytes_ += piece.size();
+    if (!problem_.empty()) return;  // the rest of a broken line is not parsed
     if (csv_parse(&parser_, piece.data(), piece.size(), OnCell, OnRowEnd, this) < piece.size())
       problem_ = kStrayQuote;
   }
 
   void EndLine() {
-    if (problem_.empty() && !sawLineFeed_) problem_ = kUnterminatedQuote;
-    if (!problem_.empty()) Broken();
+    if (!skipping_) {
+      if (problem_.empty() && !sawLineFeed_) problem_ = kUnterminatedQuote;
+      if (!problem_.empty()) Broken();
+    }
+    skipping_ = false;
     ++line_;
     lineBytes_ = 0;
     sawLineFeed_ = false;
@@ -189,6 +198,7 @@ class Reader {
   void Finish() {
     // A carriage return at the very end ends no line.
     if (heldReturn_) FeedPiece("\r");
+    if (skipping_) return;  // the last line was handed on when it passed the limit
     // The last line may lack its line feed.
     if (problem_.empty() && lineBytes_ > 0 && csv_fini(&parser_, OnCell, OnRowEnd, this) != 0)
       problem_ = kUnterminatedQuote;
@@ -243,6 +253,7 @@ class Reader {
 
   CsvRecordSink& sink_;
   LineSplitting splitting_;
+  std::size_t maxLineBytes_;
   csv_parser parser_{};
   std::array<std::string_view, kMaxKeptCells> cells_;  // of the line split directly
   std::string cellBytes_;              // the kept cells of the current record, end to end
@@ -252,14 +263,16 @@ class Reader {
   std::size_t lineBytes_ = 0;
   bool sawLineFeed_ = false;
   bool heldReturn_ = false;  // a carriage return at the end of a block, not yet fed
+  bool skipping_ = false;    // the line passed the limit and was handed on: its rest is skipped
   std::string_view problem_;
   bool stopped_ = false;
 };
 
 }  // namespace
 
-bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink, LineSplitting splitting) {
-  Reader reader(sink, splitting);
+bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink, LineSplitting splitting,
+                    std::size_t maxLineBytes) {
+  Reader reader(sink, splitting, maxLineBytes);
   return reader.Read(in);
 }
 

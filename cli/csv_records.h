@@ -45,8 +45,12 @@ class CsvRecordSink {
 // the same records; kParserOnly sends every line through the parser, for checking just that.
 enum class LineSplitting { kDirectWhereUnquoted, kParserOnly };
 
-// Blank lines carry no record. Returns false when the stream failed before its end.
+// Blank lines carry no record. A line longer than maxLineBytes is handed on as soon as it passes
+// the limit, with what was read of it and the problem that it is too long, and the rest of it is
+// skipped: a line that never ends cannot hold the reading up. Returns false when the stream
+// failed before its end.
 bool ReadCsvRecords(std::istream& in, CsvRecordSink& sink,
-                    LineSplitting splitting = LineSplitting::kDirectWhereUnquoted);
+                    LineSplitting splitting = LineSplitting::kDirectWhereUnquoted,
+                    std::size_t maxLineBytes = kMaxLineBytes);
 
 }  // namespace cli

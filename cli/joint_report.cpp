@@ -9,6 +9,7 @@
 #include "calc/keisan.h"
 #include "calc/size_table.h"
 #include "calc/translatable.h"
+#include "echoed_value.h"
 #include "result_json.h"
 #include "text.h"
 #include "translation.h"
@@ -187,6 +188,19 @@ std::string WithPlainSpaces(std::string_view text) {
   return plain.append(text);
 }
 
+// A value as given, as the report shows it. The number reader skips blanks, tabs and line breaks
+// around a number, so `--plate $'12\n'` reads as 12; a line break or tab of the value itself
+// would break the report's lines, so such a value shows as it was read, and whatever control
+// character might still be in it escaped as in the messages.
+std::string ShownInput(std::string_view value) {
+  constexpr std::size_t kWhole = std::string_view::npos;
+  if (EchoedValue(value, kWhole) == value) return std::string(value);
+  const auto skipped = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!value.empty() && skipped(value.front())) value.remove_prefix(1);
+  while (!value.empty() && skipped(value.back())) value.remove_suffix(1);
+  return EchoedValue(value, kWhole);
+}
+
 }  // namespace
 
 std::string JointText(const calc::JointInputs& in, const JointResult& result, Language language) {
@@ -207,15 +221,18 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result, La
       {report::kPlate3, in.plate3},
   }};
   for (const auto& [caption, plate] : plates) {
-    if (!plate.empty()) lines.Add(caption, plate);
+    if (!plate.empty()) lines.Add(caption, ShownInput(plate));
   }
-  lines.Add(report::kFlatWashers, in.flatWashers.value_or(calc::IntegerText(presets.flatWashers)));
+  const auto shown = [](const std::optional<std::string_view>& given, std::string preset) {
+    return given ? ShownInput(*given) : preset;
+  };
+  lines.Add(report::kFlatWashers, shown(in.flatWashers, calc::IntegerText(presets.flatWashers)));
   lines.Add(report::kFlatWasherThickness,
-            in.flatWasherThickness.value_or(calc::NumberText(row.HATU)));
+            shown(in.flatWasherThickness, calc::NumberText(row.HATU)));
   lines.Add(report::kSpringWashers,
-            in.springWashers.value_or(calc::IntegerText(presets.springWashers)));
+            shown(in.springWashers, calc::IntegerText(presets.springWashers)));
   lines.Add(report::kSpringWasherThickness,
-            in.springWasherThickness.value_or(calc::NumberText(row.SATU)));
+            shown(in.springWasherThickness, calc::NumberText(row.SATU)));
 
   lines.Add(report::kTotal, out.Textatumit);
   lines.Add(report::kFlatTotal, out.Label平W厚計);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
               << cli::Message(cli::RequestedLanguage(args, environment), pattern, {what}) << '\n';
   };
   try {
-    return cli::Run(args, std::cin, std::cout, std::cerr, environment);
+    return cli::Run(args, std::cin, std::cout, std::cerr, environment,
+                    {cli::RegularFileOf(STDIN_FILENO), cli::RegularFileOf(STDOUT_FILENO)});
   } catch (const std::exception& error) {
     say(BOLTLEN_TEXT("boltlen-calc/messages", "予期しない障害が起きました: %1"), error.what());
   } catch (...) {

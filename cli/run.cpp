@@ -1,6 +1,11 @@
 #include "run.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ext/stdio_filebuf.h>
 
 #include "batch.h"
 #include "batch_blocks.h"
@@ -9,6 +14,7 @@
 #include "joint_report.h"
 #include "joint_result.h"
 #include "options.h"
+#include "system_reason.h"
 #include "text.h"
 #include "translation.h"
 
@@ -16,7 +22,13 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kCannotOpen =
-    BOLTLEN_TEXT("boltlen-calc/messages", "--batch のファイル「%1」を開けません。");
+    BOLTLEN_TEXT("boltlen-calc/messages", "--batch のファイル「%1」を開けません。%2");
+constexpr std::string_view kListIsOutput = BOLTLEN_TEXT(
+    "boltlen-calc/messages",
+    "--batch のボルトリスト「%1」は出力先と同じファイルです。出力は別のファイルにしてください。");
+constexpr std::string_view kInputIsOutput = BOLTLEN_TEXT(
+    "boltlen-calc/messages",
+    "--batch の標準入力は出力先と同じファイルです。出力は別のファイルにしてください。");
 
 int Refuse(std::ostream& err, std::string_view message, int status = 2) {
   err << "boltlen-calc: " << message << '\n';
@@ -31,20 +43,52 @@ int Written(std::ostream& out, std::ostream& err, Language language, int status)
   return status;
 }
 
+// A list that is the output's own file would read its own rows back without end (`--batch
+// list.csv >> list.csv`), or be overwritten before it is read: refused, as cat refuses it.
+bool IsTheOutput(const std::optional<FileIdentity>& list, const StandardFiles& files) {
+  return list && files.out && *list == *files.out;
+}
+
 int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
-                 const Options& options) {
+                 const Options& options, const StandardFiles& files) {
   const BatchOutput output{options.format, options.language};
-  if (path == "-") return RunBatch(in, out, err, output, DefaultWorkerCount());
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    return Refuse(err, Message(options.language, kCannotOpen, {EchoedValue(path, path.size())}));
+  const Language language = options.language;
+  if (path == "-") {
+    if (IsTheOutput(files.in, files)) return Refuse(err, Message(language, kInputIsOutput));
+    return RunBatch(in, out, err, output, DefaultWorkerCount());
+  }
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A directory opens, and fails only at the first read.
+  struct stat status {};
+  const int error = descriptor < 0                      ? errno
+                    : ::fstat(descriptor, &status) != 0 ? errno
+                    : S_ISDIR(status.st_mode)           ? EISDIR
+                                                        : 0;
+  if (error != 0) {
+    if (descriptor >= 0) ::close(descriptor);
+    return Refuse(
+        err, Message(language, kCannotOpen, {EchoedValue(path), SystemReason(error, language)}));
+  }
+  if (IsTheOutput(RegularFileOf(descriptor), files)) {
+    ::close(descriptor);
+    return Refuse(err, Message(language, kListIsOutput, {EchoedValue(path)}));
+  }
+  // Takes the descriptor and closes it.
+  __gnu_cxx::stdio_filebuf<char> buffer(descriptor, std::ios::in | std::ios::binary);
+  std::istream file(&buffer);
   return RunBatch(file, out, err, output, DefaultWorkerCount());
 }
 
 }  // namespace
 
+std::optional<FileIdentity> RegularFileOf(int descriptor) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err, Language environment) {
+        std::ostream& err, Language environment, const StandardFiles& files) {
   const OptionsOutcome outcome = ParseOptions(args, environment);
   if (!outcome.helpText.empty()) {
     out << outcome.helpText;
@@ -53,7 +97,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (!outcome.options) return Refuse(err, outcome.error);
   const Options& options = *outcome.options;
 
-  if (options.batch) return RunBatchFile(*options.batch, in, out, err, options);
+  if (options.batch) return RunBatchFile(*options.batch, in, out, err, options, files);
 
   const JointTexts texts = TextsOf(options);
   const JointReading reading = ReadJoint(texts);

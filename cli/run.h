@@ -3,7 +3,10 @@
 // boltlen-calc as a function: arguments in, exit status out, the three streams passed in, so
 // the tests run it exactly as the executable does.
 
+#include <sys/types.h>
+
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,10 +15,27 @@
 
 namespace cli {
 
+// A regular file, as the system tells one from another.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of the file behind a descriptor, when that is a regular file.
+std::optional<FileIdentity> RegularFileOf(int descriptor);
+
+// What the standard input and output are, where they are regular files: a bolt list is refused
+// when its output would go into the list itself.
+struct StandardFiles {
+  std::optional<FileIdentity> in;
+  std::optional<FileIdentity> out;
+};
+
 // args: the arguments after the program name; environment: the language the environment asks
 // for (EnvironmentLanguage), which --lang overrides. The caller reads the environment, so a test
-// never depends on the one it runs in.
+// never depends on the one it runs in. files: what in and out are, which only the caller knows.
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err, Language environment);
+        std::ostream& err, Language environment, const StandardFiles& files = {});
 
 }  // namespace cli

@@ -821,16 +821,48 @@ not read. The line number of a row is the line it stands on, blank lines counted
         <translation>--format: &apos;excel&apos; is the CSV of a bolt list and goes with --batch only</translation>
     </message>
     <message>
-        <source>--batch のファイル「%1」を開けません。</source>
-        <translation>--batch: &apos;%1&apos; cannot be opened</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
         <source> または </source>
         <translation> or </translation>
+    </message>
+    <message>
+        <source>--batch のファイル「%1」を開けません。%2</source>
+        <translation>--batch: &apos;%1&apos; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>--batch のボルトリスト「%1」は出力先と同じファイルです。出力は別のファイルにしてください。</source>
+        <translation>--batch: the bolt list &apos;%1&apos; is the file the output goes to; write the output to another file</translation>
+    </message>
+    <message>
+        <source>そのようなファイルはありません。</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>ディレクトリです。</source>
+        <translation>it is a directory</translation>
+    </message>
+    <message>
+        <source>読み取りの権限がありません。</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>パスの途中にディレクトリでないものがあります。</source>
+        <translation>a part of the path is not a directory</translation>
+    </message>
+    <message>
+        <source>パスが長すぎます。</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクの参照が多すぎます。</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>--batch の標準入力は出力先と同じファイルです。出力は別のファイルにしてください。</source>
+        <translation>--batch: standard input is the file the output goes to; write the output to another file</translation>
     </message>
 </context>
 <context>

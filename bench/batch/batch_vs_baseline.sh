@@ -9,9 +9,14 @@
 # same bytes, which is checked first on the timed list and on a list with every kind of row
 # (generate_mixed_joints.sh: tapped holes, blanks, quoting, refused rows), output, errors and exit
 # status alike; SAME_OUTPUT=no skips that check, for a change that alters the output on purpose
-# (the rates then compare builds that write different bytes). Builds nothing: give it two Release
-# builds.
-# Goals: at least 2.0 M rows/s on one processor and 3.0 M rows/s on all, under 10 MB.
+# (the rates then compare builds that write different bytes). Then the peak memory of each build
+# on a list of long lines (generate_long_lines.sh: LONG_LINES lines just under the 1 MiB line
+# limit, 600 by default, piped in), whose outputs are compared as well; set LONG_LINES=0 to leave
+# it out. A build that holds its blocks by rows alone needs gigabytes there: LONG_LIMIT_KB (8 GB
+# by default) caps each run's address space, and a run that hits it shows as failed. Builds
+# nothing: give it two Release builds.
+# Goals: at least 2.0 M rows/s on one processor and 3.0 M rows/s on all, under 10 MB; on the long
+# lines, tens of MB at most.
 set -eu
 
 if [ $# -lt 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
@@ -22,6 +27,8 @@ new=$(realpath "$1")
 base=$(realpath "$2")
 rows=${3:-1000000}
 rounds=${ROUNDS:-7}
+longLines=${LONG_LINES:-600}
+longLimit=${LONG_LIMIT_KB:-8000000}
 here=$(dirname "$(realpath "$0")")
 for tool in taskset /usr/bin/time cmp; do
   command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
@@ -50,6 +57,27 @@ else
   echo "outputs: CSV and JSON byte-identical between the builds, on this list and on $rows mixed rows"
 fi
 rm -f mixed.csv
+
+# Peak memory on the long lines, one run of each build: the list is made again for each, as it
+# is too large to keep.
+if [ "$longLines" -gt 0 ]; then
+  for build in new base; do
+    if [ "$build" = new ]; then bin=$new; else bin=$base; fi
+    status=0
+    "$here/generate_long_lines.sh" "$longLines" |
+      (ulimit -v "$longLimit"; /usr/bin/time -f %M -o "$build-long-rss.txt" "$bin" --batch - |
+        cksum > "$build-long.sum") 2> "$build-long.err" || status=$?
+    echo "$status" > "$build-long.status"
+  done
+  if cmp -s new-long.sum base-long.sum && cmp -s new-long.err base-long.err &&
+     cmp -s new-long.status base-long.status; then
+    same="byte-identical"
+  else
+    same="DIFFERENT (base status $(cat base-long.status))"
+  fi
+  echo "long lines: $longLines lines of 1 MiB; peak new $(($(tail -n 1 new-long-rss.txt) / 1024)) MB," \
+    "base $(($(tail -n 1 base-long-rss.txt) / 1024)) MB; outputs $same"
+fi
 
 # One run: wall seconds (from the clock in nanoseconds) and peak RSS in kB.
 run() {

@@ -81,4 +81,74 @@ TEST(Block, KeepsEveryCellAsGiven) {
   }
 }
 
+// A block is full at its rows or at its bytes, whichever comes first: a row of a megabyte fills
+// it alone.
+struct FullCase {
+  const char* name;
+  std::size_t cellBytes;  // of each row
+  std::size_t rowsUntilFull;
+};
+
+void PrintTo(const FullCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BlockFullTest : public testing::TestWithParam<FullCase> {};
+
+TEST_P(BlockFullTest, AtItsRowsOrItsBytes) {
+  const FullCase& c = GetParam();
+  const std::string cell(c.cellBytes, '7');
+  const std::string_view cells[] = {cell};
+  cli::CsvRecord record;
+  record.cells = cells;
+  record.cellCount = 1;
+  cli::Block block(cli::BlockLimits{8, 1000, 1 << 20});
+  std::size_t rows = 0;
+  while (!block.Full() && rows <= 8) {
+    block.Add(record);
+    ++rows;
+  }
+  EXPECT_EQ(rows, c.rowsUntilFull);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BlockFullTest,
+                         testing::Values(FullCase{"ShortRowsByRows", 10, 8},
+                                         FullCase{"RowsOfAThirdByBytes", 334, 3},
+                                         FullCase{"OneLongRowAlone", 1 << 20, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However long the rows, the blocks handed on and not yet written hold no more than the limit
+// once the reading thread goes on reading: a list of megabyte lines cannot fill every block.
+class BytesInFlightTest : public testing::TestWithParam<unsigned> {};
+
+TEST_P(BytesInFlightTest, StayWithinTheLimit) {
+  constexpr std::size_t kRowBytes = 1500;
+  constexpr std::size_t kMostInFlight = 3000;
+  const std::string cell(kRowBytes, '7');
+  const std::string_view cells[] = {cell};
+  cli::CsvRecord record;
+  record.cells = cells;
+  record.cellCount = 1;
+  std::size_t written = 0;  // touched on the reading thread only
+  std::uint64_t submitted = 0;
+  {
+    cli::BlockPipeline pipeline([](cli::Block&) {},
+                                [&](cli::Block& block) { written += block.Bytes(); }, GetParam(),
+                                cli::BlockLimits{512, 1000, kMostInFlight});
+    for (int i = 0; i < 50; ++i) {
+      cli::Block& block = pipeline.Filling();
+      block.Add(record);
+      ASSERT_TRUE(block.Full());
+      submitted += block.Bytes();
+      pipeline.Submit();
+      EXPECT_LE(submitted - written, kMostInFlight) << "after block " << i;
+    }
+    pipeline.Finish();
+  }
+  EXPECT_EQ(written, submitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, BytesInFlightTest, testing::Values(0u, 1u, 4u),
+                         [](const auto& info) { return std::to_string(info.param) + "Workers"; });
+
 }  // namespace

@@ -309,6 +309,56 @@ TEST(BoltListTest, OverlongLineIsRefusedAndReadingGoesOn) {
   EXPECT_EQ(table.Cell(1, "l1"), "18");
 }
 
+// A first line that never ends (`--batch /dev/zero`) is refused once it passes the limit, without
+// waiting for an end that never comes.
+TEST(BoltListTest, HeaderWithoutEndIsRefusedOnceItPassesTheLimit) {
+  for (const auto& [name, first] : {std::pair{"NoBytesButZero", std::string()},
+                                    std::pair{"BrokenQuotingFirst", std::string("\"a\"b")}}) {
+    SCOPED_TRACE(name);
+    cli_test::EndlessText list(first, std::string(1000, '\0'), 64 << 20);
+    std::istream in(&list);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(cli::RunBatch(in, out, err, {cli::Format::kText, Language::kEnglish}, 2), 2);
+    EXPECT_EQ(out.str(), "");
+    ASSERT_EQ(Lines(err.str()).size(), 1u) << err.str();
+    EXPECT_TRUE(err.str().starts_with("boltlen-calc: --batch: line 1: ")) << err.str();
+    EXPECT_LT(list.Given(), std::size_t{2} << 20);
+  }
+}
+
+// Blocks full by bytes and fewer of them in flight, as a list of long lines makes them, write the
+// same rows as blocks full by rows.
+TEST(BoltListTest, BlocksFullByBytesChangeNothingInTheOutput) {
+  std::string list = kHeader;
+  for (int i = 0; i < 600; ++i) {
+    const std::string padding(static_cast<std::size_t>(i % 5 == 0 ? 3000 : i % 40), '0');
+    list += "M12,hex," + padding + std::to_string(i % 50) + (i % 3 == 0 ? ",\"1,5\"" : ",7") +
+            (i % 11 == 0 ? ",x" : ",") + ",,,,\n";
+  }
+  const auto runWith = [&](unsigned workers, cli::BlockLimits blocks, cli::Format format) {
+    std::istringstream in(list);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::RunBatch(in, out, err, {format, Language::kJapanese}, workers,
+                                     {cli::kMaxLineBytes, blocks});
+    return std::tuple(status, out.str(), err.str());
+  };
+  for (const cli::Format format : {cli::Format::kText, cli::Format::kJson}) {
+    const auto byRows = runWith(0, {}, format);
+    EXPECT_EQ(std::get<0>(byRows), 1);
+    for (const unsigned workers : {0u, 1u, 4u}) {
+      for (const cli::BlockLimits blocks :
+           {cli::BlockLimits{512, 1, 1}, cli::BlockLimits{512, 4000, 10000},
+            cli::BlockLimits{3, 100000, 100}}) {
+        EXPECT_EQ(runWith(workers, blocks, format), byRows)
+            << workers << " workers, blocks of " << blocks.bytes << " bytes, "
+            << blocks.bytesInFlight << " in flight";
+      }
+    }
+  }
+}
+
 TEST(BoltListTest, ReadsAFileAndStandardInputAlike) {
   const std::string list = std::string(kHeader) + "M12,hex,10,12,,,,,\nM4,cap,41.4,,,,,,\n";
   const std::string path = UniqueTempPath("two_joints.csv");

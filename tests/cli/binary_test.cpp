@@ -213,4 +213,85 @@ TEST(BinaryTest, DataIsTheSameInEveryLanguage) {
             "M20 or M24\n");
 }
 
+// Runs a shell script under bash with the executable as $BIN, in the Japanese environment;
+// returns what the script prints, standard error included.
+std::string RunScript(const std::string& script) {
+  const std::string path = cli_test::UniqueTempPath("script.sh");
+  std::ofstream(path) << "BIN='" << BOLTLEN_CALC_PATH << "'\n" << script;
+  const std::string out = cli_test::UniqueTempPath("script.out");
+  std::system(
+      ("env " + std::string(kJapaneseEnvironment) + " bash '" + path + "' >'" + out + "' 2>&1")
+          .c_str());
+  std::remove(path.c_str());
+  const std::string printed = ReadFile(out);
+  std::remove(out.c_str());
+  return printed;
+}
+
+// A list without end into an output that is gone: a full disk, or a pipe whose reader has left
+// while SIGPIPE is ignored. The run stops at the first failed write, saying so in one line; timeout
+// ends a run that would go on for ever.
+TEST(BinaryTest, EndlessListStopsWhenItsOutputIsGone) {
+  const std::string endless =
+      "{ echo size,kind,plate1; yes M12,hex,10 2>/dev/null; } | timeout 20 \"$BIN\" --batch - ";
+  for (const std::string& sink :
+       {std::string(">/dev/full 2>err.txt"), std::string("2>err.txt | head -c 1 >/dev/null")}) {
+    SCOPED_TRACE(sink);
+    const std::string directory = cli_test::UniqueTempPath("endless");
+    const std::string printed = RunScript(
+        "trap '' PIPE\nmkdir -p '" + directory + "' && cd '" + directory + "'\n" + endless + sink +
+        "\necho \"status ${PIPESTATUS[1]}\"; cat err.txt\ncd / && rm -r '" + directory + "'\n");
+    EXPECT_EQ(printed, "status 1\nboltlen-calc: 出力を書き込めませんでした。\n");
+  }
+}
+
+// A bolt list that is the file its output goes to would read its own rows back without end, or
+// be overwritten before it is read: refused in one line before anything is written, the list
+// left as it was.
+struct SameFileCase {
+  const char* name;
+  const char* command;  // run in a folder holding list.csv
+  const char* said;
+};
+
+void PrintTo(const SameFileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SameFileTest : public testing::TestWithParam<SameFileCase> {};
+
+TEST_P(SameFileTest, IsRefusedAndTheListKept) {
+  const SameFileCase& c = GetParam();
+  const std::string directory = cli_test::UniqueTempPath("same-file");
+  const std::string list =
+      "size,kind,plate1\n"
+      "M12,hex,10\n";
+  const std::string printed = RunScript(
+      "mkdir -p '" + directory + "' && cd '" + directory + "'\nprintf '" + list +
+      "' >list.csv\ncp list.csv before.csv\nulimit -f 10000\n" + c.command +
+      " 2>err.txt; echo \"status $?\"; cat err.txt; cmp -s list.csv before.csv && echo kept\n"
+      "cd / && rm -r '" +
+      directory + "'\n");
+  EXPECT_EQ(printed, std::string("status 2\nboltlen-calc: ") + c.said + "\nkept\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redirections, SameFileTest,
+    testing::Values(SameFileCase{"Appended", "timeout 10 \"$BIN\" --batch list.csv >>list.csv",
+                                 "--batch のボルトリスト「list.csv」は出力先と同じファイルです。"
+                                 "出力は別のファイルにしてください。"},
+                    SameFileCase{"OpenedForReadingAndWriting",
+                                 "timeout 10 \"$BIN\" --batch list.csv 1<>list.csv",
+                                 "--batch のボルトリスト「list.csv」は出力先と同じファイルです。"
+                                 "出力は別のファイルにしてください。"},
+                    SameFileCase{"ByAnotherName",
+                                 "timeout 10 \"$BIN\" --batch ./list.csv >>\"$PWD/list.csv\"",
+                                 "--batch のボルトリスト「./list.csv」は出力先と同じファイルです。"
+                                 "出力は別のファイルにしてください。"},
+                    SameFileCase{"StandardInput",
+                                 "timeout 10 \"$BIN\" --batch - <list.csv >>list.csv",
+                                 "--batch の標準入力は出力先と同じファイルです。"
+                                 "出力は別のファイルにしてください。"}),
+    [](const testing::TestParamInfo<SameFileCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

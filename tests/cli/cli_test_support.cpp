@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "cli/run.h"
 
@@ -81,6 +82,20 @@ std::string UniqueTempPath(std::string_view name) {
   std::replace(unique.begin() + static_cast<std::ptrdiff_t>(testing::TempDir().size()),
                unique.end(), '/', '_');
   return unique + std::string(name);
+}
+
+EndlessText::EndlessText(std::string first, std::string repeated, std::size_t most)
+    : first_(std::move(first)), repeated_(std::move(repeated)), most_(most) {}
+
+std::streambuf::int_type EndlessText::underflow() {
+  if (given_ >= most_) return traits_type::eof();
+  buffer_.clear();
+  if (given_ == 0) buffer_ = first_;
+  while (buffer_.size() < (1 << 16)) buffer_ += repeated_;
+  buffer_.resize(std::min(buffer_.size(), most_ - given_));
+  given_ += buffer_.size();
+  setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+  return traits_type::to_int_type(buffer_.front());
 }
 
 }  // namespace cli_test

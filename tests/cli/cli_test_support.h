@@ -2,7 +2,9 @@
 
 // Running boltlen-calc inside the test process, and reading what it printed.
 
+#include <cstddef>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +36,24 @@ std::vector<std::string> Lines(std::string_view text);
 // A file name in the test temporary folder that no other test process uses: ctest runs the
 // tests of this suite as parallel processes.
 std::string UniqueTempPath(std::string_view name);
+
+// A stream that never ends as far as a reader can tell: its first text, then another text again
+// and again, until most bytes have been given, so that a run that would read for ever fails a
+// test instead of hanging it. Given() tells how far the reader got.
+class EndlessText : public std::streambuf {
+ public:
+  EndlessText(std::string first, std::string repeated, std::size_t most);
+  std::size_t Given() const { return given_; }
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  std::string first_;
+  std::string repeated_;
+  std::size_t most_;
+  std::size_t given_ = 0;
+  std::string buffer_;
+};
 
 }  // namespace cli_test

@@ -176,11 +176,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "各締結の値はボルトリストに書きます。\n",
                     "boltlen-calc: --size 'M12' cannot be combined with --batch; the bolt list "
                     "gives each joint's values\n"},
+        // The system's reason, and the path cut as every echoed value is.
         MessageCase{"BatchFileMissing",
                     {"--batch", "/nonexistent/joints.csv"},
                     "",
-                    "boltlen-calc: --batch のファイル「/nonexistent/joints.csv」を開けません。\n",
-                    "boltlen-calc: --batch: '/nonexistent/joints.csv' cannot be opened\n"},
+                    "boltlen-calc: --batch のファイル「/nonexistent/joints.csv」を開けません。"
+                    "そのようなファイルはありません。\n",
+                    "boltlen-calc: --batch: '/nonexistent/joints.csv' cannot be opened: no such "
+                    "file\n"},
+        MessageCase{"BatchFileIsADirectory",
+                    {"--batch", "/"},
+                    "",
+                    "boltlen-calc: --batch のファイル「/」を開けません。ディレクトリです。\n",
+                    "boltlen-calc: --batch: '/' cannot be opened: it is a directory\n"},
+        MessageCase{"BatchFileUnderAFile",
+                    {"--batch", "/dev/null/joints.csv"},
+                    "",
+                    "boltlen-calc: --batch のファイル「/dev/null/joints.csv」を開けません。"
+                    "パスの途中にディレクトリでないものがあります。\n",
+                    "boltlen-calc: --batch: '/dev/null/joints.csv' cannot be opened: a part of the "
+                    "path is not a directory\n"},
+        MessageCase{"BatchFileWithALongPathAndAnEscape",
+                    {"--batch", "/nonexistent/\x1b[31m/a-long-folder-name-that-goes-on/joints.csv"},
+                    "",
+                    "boltlen-calc: --batch のファイル「/nonexistent/\\x1B[31m/a-long-folder-name-"
+                    "th…」を開けません。そのようなファイルはありません。\n",
+                    "boltlen-calc: --batch: '/nonexistent/\\x1B[31m/a-long-folder-name-th…' "
+                    "cannot be opened: no such file\n"},
         MessageCase{"EmptyBoltList",
                     {"--batch", "-"},
                     "",

@@ -517,6 +517,62 @@ INSTANTIATE_TEST_SUITE_P(
                      "24.5"}),
     [](const testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
 
+// The number reader skips blanks, tabs and line breaks around a value; the report shows such a
+// value as it was read, so that no line break or tab of the value splits or shifts its lines.
+struct ShownValueCase {
+  const char* name;
+  Args args;
+  Args sameReportAs;
+};
+
+void PrintTo(const ShownValueCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ShownValueTest : public testing::TestWithParam<ShownValueCase> {};
+
+TEST_P(ShownValueTest, ReportIsThatOfTheValueAsRead) {
+  const ShownValueCase& c = GetParam();
+  const auto run = RunCli(c.args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, RunCli(c.sameReportAs).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionValues, ShownValueTest,
+    testing::Values(
+        ShownValueCase{"PlateWithLineFeeds",
+                       {"--size", "M12", "--plate", "12\n\n"},
+                       {"--size", "M12", "--plate", "12"}},
+        ShownValueCase{"PlateWithTabAndCarriageReturn",
+                       {"--size", "M12", "--plate", "\t12\r"},
+                       {"--size", "M12", "--plate", "12"}},
+        ShownValueCase{"EveryPlate",
+                       {"--size", "M12", "--plate", "10", "--plate", "\n5", "--plate", "7\r\n"},
+                       {"--size", "M12", "--plate", "10", "--plate", "5", "--plate", "7"}},
+        ShownValueCase{"Washers",
+                       {"--size", "M12", "--flat-washers", "\n2\n", "--flat-washer-thickness",
+                        " 3\r", "--spring-washers", "1\t", "--spring-washer-thickness", "\r2"},
+                       {"--size", "M12", "--flat-washers", "2", "--flat-washer-thickness", "3",
+                        "--spring-washers", "1", "--spring-washer-thickness", "2"}},
+        ShownValueCase{"InEnglish",
+                       {"--lang", "en", "--size", "M12", "--kind", "cap", "--plate", "\t12\n"},
+                       {"--lang", "en", "--size", "M12", "--kind", "cap", "--plate", "12"}}),
+    [](const testing::TestParamInfo<ShownValueCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// A value with nothing but printable characters is shown exactly as typed, blanks and full-width
+// digits included, as it always has been.
+TEST(ShownValueTest, PrintableValueIsShownAsTyped) {
+  for (const auto& [typed, line] : {std::pair{" 12 ", "締める厚さ 1 (mm)      12 \n"},
+                                    std::pair{"１２", "締める厚さ 1 (mm)     １２\n"}}) {
+    const auto run = RunCli({"--size", "M12", "--plate", typed});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+  }
+}
+
 TEST(HelpTest, DocumentsEveryOptionOnStandardOutput) {
   for (const auto& [language, exitStatus] : {std::pair{cli::Language::kJapanese, "終了ステータス"},
                                              std::pair{cli::Language::kEnglish, "Exit status"}}) {

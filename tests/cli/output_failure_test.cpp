@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/run.h"
+#include "cli_test_support.h"
 
 namespace {
 
@@ -70,5 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "boltlen-calc: line 2: size: 'M14' is not a size; give M4, M5, M6, M8, M10, "
                    "M12, M16, M20 or M24\n"}),
     [](const testing::TestParamInfo<OutputPath>& info) { return std::string(info.param.name); });
+
+// A list without end into an output that is gone stops at the first failed write instead of
+// computing for ever: the list is read no further than a few blocks past it.
+TEST(EndlessListTest, StopsAtTheFirstFailedWrite) {
+  constexpr std::size_t kMost = 32 << 20;
+  for (const char* format : {"text", "json", "excel"}) {
+    SCOPED_TRACE(format);
+    cli_test::EndlessText list(kHeader, "M12,hex,10,12,,,,,\n", kMost);
+    std::istream in(&list);
+    FullDisk disk;
+    std::ostream out(&disk);
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run({"--batch", "-", "--format", format}, in, out, err, cli::Language::kEnglish),
+              1);
+    EXPECT_EQ(err.str(), "boltlen-calc: the output could not be written\n");
+    EXPECT_LT(list.Given(), std::size_t{4} << 20);
+  }
+}
 
 }  // namespace

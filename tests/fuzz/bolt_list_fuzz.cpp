@@ -4,8 +4,10 @@
 // that needs quotes in a record read as unquoted, a record read as joined that is its cells joined
 // by commas, one clean line on standard error per failed row or refusal, JSON output that
 // parses, the same output in both languages, the Excel CSV the same bytes after its byte order
-// mark, and no stock length recommended or listed that the size is not made in or whose
-// part-threaded form leaves the nut short of full thread.
+// mark, the same output from blocks full by bytes as from blocks full by rows, under a line
+// limit short enough for a fuzzed line to pass still a plain exit status, one row per failed line
+// and one clean line for each on standard error, and no stock length recommended or listed that
+// the size is not made in or whose part-threaded form leaves the nut short of full thread.
 
 #include <csv.h>
 
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "../cli/expected_row_lines.h"
@@ -243,6 +246,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lines != expected) Fail("the rows are not the lines after the header", out.str());
     if (errorLines != failed) Fail("not one line on standard error per failed row", err.str());
     if (status != (failed > 0 ? 1 : 0)) Fail("the exit status does not match the rows", err.str());
+  }
+
+  const auto run = [&](const cli::BatchLimits& limits) {
+    std::istringstream in(list);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        cli::RunBatch(in, out, err, {cli::Format::kText, cli::Language::kEnglish}, 0, limits);
+    return std::tuple(status, out.str(), err.str());
+  };
+  // Blocks of a few bytes, as a list of long lines makes them.
+  const auto byRows = run({});
+  if (run({cli::kMaxLineBytes, {512, 16, 64}}) != byRows)
+    Fail("blocks full by bytes give another output", std::get<1>(byRows));
+
+  // Lines past a short limit: each is refused as too long, the header with the whole list.
+  const auto [status, out, err] = run({48, {512, 16, 64}});
+  const std::size_t errorLines = CleanLines(err);
+  if (status == 2) {
+    if (!out.empty()) Fail("a refused list wrote output under a short line limit", out);
+    if (errorLines != 1) Fail("a refusal is not one line under a short line limit", err);
+  } else {
+    if (status != 0 && status != 1) Fail("an exit status other than 0, 1 or 2", err);
+    const auto rows = ParseCsv(out);
+    std::size_t failed = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      if (rows[i].size() != rows[0].size()) Fail("a row with another column count", out);
+      if (!rows[i].back().empty()) ++failed;
+    }
+    if (errorLines != failed) Fail("not one line on standard error per failed row", err);
   }
   return 0;
 }
