@@ -5,16 +5,18 @@
 #include <vector>
 
 #include "language.h"
+#include "platform.h"
 #include "run.h"
 
 int main(int argc, char** argv) {
   // The bolt list streams through cin and cout in large blocks; stdio need not see them.
   std::ios::sync_with_stdio(false);
+  cli::platform::PrepareStandardStreams();
   // Anything unforeseen, on this thread or passed on from a worker, ends the run with one line
   // instead of an abort.
   try {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return cli::Run(args, std::cin, std::cout, std::cerr, cli::EnvironmentLanguage(std::getenv));
+    return cli::Run(cli::platform::Arguments(argc, argv), std::cin, std::cout, std::cerr,
+                    cli::platform::DesktopLanguage());
   } catch (const std::exception& error) {
     std::cout.flush();
     std::cerr << "boltlen-calc: unexpected failure: " << error.what() << '\n';

@@ -9,6 +9,7 @@
 #include "joint_report.h"
 #include "joint_result.h"
 #include "options.h"
+#include "platform.h"
 #include "text.h"
 
 namespace cli {
@@ -33,7 +34,7 @@ int Written(std::ostream& out, std::ostream& err, int status) {
 int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                  Format format) {
   if (path == "-") return RunBatch(in, out, err, format, DefaultWorkerCount());
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(platform::FilePath(path), std::ios::binary);
   if (!file)
     return Refuse(err, "--batch: '" + EchoedValue(path, path.size()) + "' cannot be opened");
   return RunBatch(file, out, err, format, DefaultWorkerCount());
