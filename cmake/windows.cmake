@@ -17,4 +17,6 @@ find_library(CSV_LIBRARY csv REQUIRED)
 get_filename_component(csv_prefix "${CSV_LIBRARY}" DIRECTORY)
 get_filename_component(csv_dll "${csv_prefix}/../bin/libcsv.dll" ABSOLUTE)
 list(APPEND BOLTLEN_RUNTIME_DLLS ${csv_dll})
+get_filename_component(BOLTLEN_CSV_LICENSE "${csv_prefix}/../share/licenses/libcsv/copyright"
+                       ABSOLUTE)
 file(COPY ${BOLTLEN_RUNTIME_DLLS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
