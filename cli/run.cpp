@@ -1,11 +1,6 @@
 #include "run.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <ext/stdio_filebuf.h>
+#include <istream>
 
 #include "batch.h"
 #include "batch_blocks.h"
@@ -14,6 +9,7 @@
 #include "joint_report.h"
 #include "joint_result.h"
 #include "options.h"
+#include "platform.h"
 #include "system_reason.h"
 #include "text.h"
 #include "translation.h"
@@ -57,35 +53,18 @@ int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, s
     if (IsTheOutput(files.in, files)) return Refuse(err, Message(language, kInputIsOutput));
     return RunBatch(in, out, err, output, DefaultWorkerCount());
   }
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  // A directory opens, and fails only at the first read.
-  struct stat status {};
-  const int error = descriptor < 0                      ? errno
-                    : ::fstat(descriptor, &status) != 0 ? errno
-                    : S_ISDIR(status.st_mode)           ? EISDIR
-                                                        : 0;
-  if (error != 0) {
-    if (descriptor >= 0) ::close(descriptor);
-    return Refuse(
-        err, Message(language, kCannotOpen, {EchoedValue(path), SystemReason(error, language)}));
+  const platform::OpenedFile opened = platform::OpenForReading(path);
+  if (!opened.buffer) {
+    return Refuse(err, Message(language, kCannotOpen,
+                               {EchoedValue(path), SystemReason(opened.error, language)}));
   }
-  if (IsTheOutput(RegularFileOf(descriptor), files)) {
-    ::close(descriptor);
+  if (IsTheOutput(opened.identity, files))
     return Refuse(err, Message(language, kListIsOutput, {EchoedValue(path)}));
-  }
-  // Takes the descriptor and closes it.
-  __gnu_cxx::stdio_filebuf<char> buffer(descriptor, std::ios::in | std::ios::binary);
-  std::istream file(&buffer);
+  std::istream file(opened.buffer.get());
   return RunBatch(file, out, err, output, DefaultWorkerCount());
 }
 
 }  // namespace
-
-std::optional<FileIdentity> RegularFileOf(int descriptor) {
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return FileIdentity{status.st_dev, status.st_ino};
-}
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err, Language environment, const StandardFiles& files) {

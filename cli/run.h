@@ -3,8 +3,6 @@
 // boltlen-calc as a function: arguments in, exit status out, the three streams passed in, so
 // the tests run it exactly as the executable does.
 
-#include <sys/types.h>
-
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -12,18 +10,9 @@
 #include <vector>
 
 #include "language.h"
+#include "platform.h"
 
 namespace cli {
-
-// A regular file, as the system tells one from another.
-struct FileIdentity {
-  dev_t device;
-  ino_t inode;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-// The identity of the file behind a descriptor, when that is a regular file.
-std::optional<FileIdentity> RegularFileOf(int descriptor);
 
 // What the standard input and output are, where they are regular files: a bolt list is refused
 // when its output would go into the list itself.

@@ -31,6 +31,9 @@ struct MessageCase {
   std::string input;
   std::string japanese;  // standard error, whole
   std::string english;
+  // A path that only a POSIX system reads so: Windows has no /dev/null and refuses an escape
+  // character in a file name as an invalid argument.
+  bool posixPath = false;
 };
 
 void PrintTo(const MessageCase& c, std::ostream* os) {
@@ -41,6 +44,9 @@ class MessageLanguageTest : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(MessageLanguageTest, JapaneseUnlessEnglishIsAskedFor) {
   const MessageCase& c = GetParam();
+#ifdef _WIN32
+  if (c.posixPath) GTEST_SKIP() << "a POSIX path";
+#endif
   const auto japanese = RunCli(c.args, c.input);
   EXPECT_EQ(japanese.err, c.japanese);
   const auto english = RunCli(c.args, c.input, Language::kEnglish);
@@ -195,14 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "boltlen-calc: --batch のファイル「/dev/null/joints.csv」を開けません。"
                     "パスの途中にディレクトリでないものがあります。\n",
                     "boltlen-calc: --batch: '/dev/null/joints.csv' cannot be opened: a part of the "
-                    "path is not a directory\n"},
+                    "path is not a directory\n",
+                    true},
         MessageCase{"BatchFileWithALongPathAndAnEscape",
                     {"--batch", "/nonexistent/\x1b[31m/a-long-folder-name-that-goes-on/joints.csv"},
                     "",
                     "boltlen-calc: --batch のファイル「/nonexistent/\\x1B[31m/a-long-folder-name-"
                     "th…」を開けません。そのようなファイルはありません。\n",
                     "boltlen-calc: --batch: '/nonexistent/\\x1B[31m/a-long-folder-name-th…' "
-                    "cannot be opened: no such file\n"},
+                    "cannot be opened: no such file\n",
+                    true},
         MessageCase{"EmptyBoltList",
                     {"--batch", "-"},
                     "",
