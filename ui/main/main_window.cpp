@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include "ui/toolkit/drop_down_list.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/text_field.h"
 #include "ui/toolkit/units.h"
@@ -29,7 +30,11 @@ Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
   Commandend->setFocus();
 }
 
-Form入力1::~Form入力1() = default;
+Form入力1::~Form入力1() {
+  // QWidget's destructor hides the window after this class's part is gone, and the size box then
+  // loses the focus: its end of editing must not call back into what is left.
+  disconnect(Combom, &toolkit::DropDownList::editFinished, this, nullptr);
+}
 
 void Form入力1::Form_Load() {
   MLIST();
