@@ -210,4 +210,17 @@ std::optional<StockLengths> StockLengthsFor(const KeisanOutputs& outputs, std::s
   return StockLengthsFor(query, sizeIndex);
 }
 
+std::vector<FormRun> FormRunsOf(const StockLengths& stock) {
+  std::vector<FormRun> runs;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < stock.inRange.size(); ++i) {
+    const ThreadForm form = stock.FormOf(stock.inRange[i]);
+    if (i + 1 == stock.inRange.size() || stock.FormOf(stock.inRange[i + 1]) != form) {
+      runs.push_back({stock.inRange.subspan(start, i + 1 - start), form});
+      start = i + 1;
+    }
+  }
+  return runs;
+}
+
 }  // namespace calc

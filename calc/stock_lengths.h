@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "keisan.h"
 #include "translatable.h"
@@ -98,6 +99,14 @@ struct StockLengths {
     return static_cast<ThreadForm>((full ? 1 : 0) | (part ? 2 : 0));
   }
 };
+
+// The lengths in range cut into runs of one form, shortest first, for the report and the
+// tooltip: "50, 55 (both); 60, 65 (full)".
+struct FormRun {
+  std::span<const int> lengths;
+  ThreadForm form = ThreadForm::kNone;
+};
+std::vector<FormRun> FormRunsOf(const StockLengths& stock);
 
 struct StockQuery {
   double minimum = 0;

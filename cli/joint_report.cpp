@@ -158,17 +158,14 @@ void AddStockLines(Lines& lines, const calc::StockLengths& stock) {
   lines.Add(report::kRecommended, millimetres(*stock.recommended, stock.recommendedForm));
   // Runs of lengths of one form, each followed by it: "50, 55（全ねじ・半ねじ）; 60, 65（全ねじ）".
   std::string list;
-  std::string run;
-  for (std::size_t i = 0; i < stock.inRange.size(); ++i) {
-    const int length = stock.inRange[i];
-    const calc::ThreadForm form = stock.FormOf(length);
-    if (!run.empty()) run += ", ";
-    run += std::to_string(length);
-    if (i + 1 == stock.inRange.size() || stock.FormOf(stock.inRange[i + 1]) != form) {
-      if (!list.empty()) list += "; ";
-      list += withForm(run, form);
-      run.clear();
+  for (const calc::FormRun& run : calc::FormRunsOf(stock)) {
+    std::string lengths;
+    for (const int length : run.lengths) {
+      if (!lengths.empty()) lengths += ", ";
+      lengths += std::to_string(length);
     }
+    if (!list.empty()) list += "; ";
+    list += withForm(lengths, run.form);
   }
   lines.Add(report::kStockLengths, list);
   if (stock.shortEngagement) lines.AddLine(text(kReportContext, report::kShortEngagement));

@@ -54,14 +54,10 @@ QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_
   }
   const QString between = QCoreApplication::translate("Form入力1", "、", "between stock lengths");
   QStringList runs;
-  QStringList run;
-  for (std::size_t i = 0; i < stock->inRange.size(); ++i) {
-    const calc::ThreadForm form = stock->FormOf(stock->inRange[i]);
-    run << QString::number(stock->inRange[i]);
-    if (i + 1 == stock->inRange.size() || stock->FormOf(stock->inRange[i + 1]) != form) {
-      runs << WithForm(run.join(between), form);
-      run.clear();
-    }
+  for (const calc::FormRun& run : calc::FormRunsOf(*stock)) {
+    QStringList lengths;
+    for (const int length : run.lengths) lengths << QString::number(length);
+    runs << WithForm(lengths.join(between), run.form);
   }
   QString tip =
       QCoreApplication::translate("Form入力1", "推奨：%1　規格長さ：%2")
