@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/shipped_fonts.h"
 #include "ui/toolkit/fonts.h"
 #include "version.h"
 
@@ -23,6 +24,7 @@ void UseWindowFont() {
 }
 
 std::unique_ptr<Windows> Start() {
+  RegisterShippedFonts();
   UseWindowFont();
   auto windows = std::make_unique<Windows>();
   windows->splash.Show();

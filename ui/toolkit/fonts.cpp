@@ -26,6 +26,18 @@ QStringList InstalledFamilies(QStringView face) {
 }  // namespace
 
 QStringList FamiliesForFace(QStringView face) {
+#ifdef Q_OS_WIN
+  // On Windows the faces the layout was made for, where the system has them (by their Japanese
+  // and English names), then the IPA faces the program brings along.
+  if (face == QStringView(kGothicFace)) {
+    return {face.toString(), u"MS PGothic"_s, u"IPAPGothic"_s, u"IPA Pゴシック"_s,
+            u"Yu Gothic UI"_s, u"Meiryo"_s};
+  }
+  if (face == QStringView(kMinchoFace)) {
+    return {face.toString(), u"MS PMincho"_s, u"IPAPMincho"_s, u"IPA P明朝"_s,
+            u"Yu Mincho"_s};
+  }
+#endif
   if (face == QStringView(kGothicFace)) {
     return {u"IPAPGothic"_s,       u"IPA Pゴシック"_s,       u"IPAGothic"_s,
             u"Noto Sans CJK JP"_s, u"Noto Sans JP"_s,        u"VL PGothic"_s,

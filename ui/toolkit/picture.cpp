@@ -3,26 +3,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "picture_language.h"
-
 namespace toolkit {
 
 Picture::Picture(const QString& resource, QWidget* parent)
-    : QWidget(parent), m_resource(PictureInLanguage(resource)), m_renderer(m_resource) {
+    : QWidget(parent), m_drawing(resource) {
   setFocusPolicy(Qt::NoFocus);
-  if (!m_renderer.isValid()) qWarning("picture %s is missing", qUtf8Printable(resource));
+  if (!m_drawing.isValid()) qWarning("picture %s is missing", qUtf8Printable(resource));
 }
 
 QSize Picture::pictureSize() const {
-  return m_renderer.isValid() ? m_renderer.defaultSize() : QSize();
+  return m_drawing.isValid() ? m_drawing.size() : QSize();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-  if (!m_renderer.isValid()) return;
-  // Drawn straight onto the window, the picture needs no pixels of its own; recorded for the
-  // printer, it goes as vectors, sharp at the printer's resolution.
+  if (!m_drawing.isValid()) return;
   QPainter painter(this);
-  m_renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(m_renderer.defaultSize())));
+  m_drawing.draw(painter, QRectF(QPointF(0, 0), QSizeF(m_drawing.size())));
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {

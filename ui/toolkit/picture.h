@@ -5,10 +5,10 @@
 // high-dpi screens and on paper. A click anywhere on the box counts, background included.
 
 #include <QString>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include "click_tracker.h"
+#include "picture_drawing.h"
 
 namespace toolkit {
 
@@ -18,9 +18,9 @@ class Picture : public QWidget {
  public:
   explicit Picture(const QString& resource, QWidget* parent = nullptr);
 
-  QString resource() const { return m_resource; }
+  QString resource() const { return m_drawing.resource(); }
   // Whether the resource was found; without it the box stays empty at its layout size.
-  bool hasPicture() const { return m_renderer.isValid(); }
+  bool hasPicture() const { return m_drawing.isValid(); }
   // The picture's own size in pixels, or an empty size without a picture.
   QSize pictureSize() const;
 
@@ -33,8 +33,7 @@ class Picture : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QString m_resource;
-  QSvgRenderer m_renderer;
+  PictureDrawing m_drawing;
   ClickTracker m_click;
 };
 
