@@ -16,4 +16,6 @@ expect "FILEVERSION $major, ?$minor, ?$patch, ?0\$"
 expect "PRODUCTVERSION $major, ?$minor, ?$patch, ?0\$"
 expect "VALUE \"ProductVersion\", \"${version//./\\.}\""
 expect "VALUE \"OriginalFilename\", \"$(basename "$program" | sed 's/\./\\./g')\""
+# The window's program carries its icon too.
+if [[ $(basename "$program") == boltlen.exe ]]; then expect "ICON"; fi
 exit $status
