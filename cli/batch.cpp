@@ -53,9 +53,6 @@ bool HoldsCarriageReturn(std::string_view cell) {
 
 // The columns a list's own output adds, and the quantity of a saved order list: a list read back
 // from either is read as its inputs, these cells left alone.
-constexpr std::string_view kLineColumn = "line";
-constexpr std::string_view kErrorColumn = "error";
-constexpr std::string_view kQuantityColumn = "quantity";
 constexpr std::size_t kIgnoredColumnCount = kResultNames.size() + 3;
 constexpr std::array<std::string_view, kIgnoredColumnCount> IgnoredColumns() {
   std::array<std::string_view, kIgnoredColumnCount> names{kLineColumn};

@@ -603,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadBackCase{"EveryKind", std::string(kHeader) +
                                       "M12,hex,10,12,,,,,\nM8,cap,5,5,5,,,,\nM16,anchor,20,,,,,,"
-                                      "\nM4,anchor,3,,,,,,\nM24,hex,100,40,,3,3.2,0,,\n"},
+                                      "\nM4,anchor,3,,,,,,\nM24,hex,100,40,,3,3.2,0,\n"},
         // Quoted cells and refused rows, whose errors hold quotes and commas.
         ReadBackCase{"RefusedAndQuotedRows",
                      std::string(kHeader) +
