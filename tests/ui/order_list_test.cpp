@@ -330,8 +330,9 @@ void OrderListTest::printedSheet_data() {
       << false
       << QStringList{
              u"ボルト長さ計算書"_s,
-             u"M12\\s+六角ナット\\s+10 \\+ 12.*30\\s+45\\.25\\s+81\\.5\\s+M12×50 全ねじ・半ねじ\\s+4"_s,
-             u"M10\\s+めねじ（鋳鉄）.*M10×35 全ねじ\\s+6"_s,
+             u"M12\\s+六角ナット\\s+10 \\+ 12\\s+2\\s*×\\s*2\\.5\\s+1\\s*×\\s*3\\s+30\\s+45\\.25\\s+81\\.5\\s+M12×50 全ねじ・半ねじ\\s+4"_s,
+             u"M10\\s+めねじ（鋳鉄）\\s+8\\s+1\\s*×\\s*2\\s+1\\s*×\\s*2\\.5\\s+20\\s*/\\s*30\\s+12\\.5\\s+32\\.5\\s+42\\.5\\s+M10×35 全ねじ\\s+6"_s,
+             u"M12\\s+めねじ（鋼）\\s+10\\s+1\\s*×\\s*2\\.5\\s+1\\s*×\\s*3\\s+12\\s*/\\s*—\\s+15\\.5\\s+27\\.5\\s+—\\s+M12×30 全ねじ\\s+3"_s,
              u"サイズ・長さ別の合計"_s,
              u"^\\s*M10\\s+35\\s+6\\s*$"_s,
              u"^\\s*M12\\s+30\\s+3\\s*$"_s,
@@ -340,8 +341,8 @@ void OrderListTest::printedSheet_data() {
       << true
       << QStringList{
              u"Bolt length calculation sheet"_s,
-             u"M12\\s+Hex nut\\s+10 \\+ 12.*30\\s+45\\.25\\s+81\\.5\\s+M12×50 fully or part-threaded\\s+4"_s,
-             u"M10\\s+Tapped \\(cast iron\\).*M10×35 fully threaded\\s+6"_s,
+             u"M12\\s+Hex nut\\s+10 \\+ 12\\s+2\\s*×\\s*2\\.5\\s+1\\s*×\\s*3\\s+30\\s+45\\.25\\s+81\\.5\\s+M12×50 fully or part-threaded\\s+4"_s,
+             u"M10\\s+Tapped \\(cast iron\\)\\s+8\\s+1\\s*×\\s*2\\s+1\\s*×\\s*2\\.5\\s+20\\s*/\\s*30\\s+12\\.5\\s+32\\.5\\s+42\\.5\\s+M10×35 fully threaded\\s+6"_s,
              u"Totals by size and length"_s,
              u"^\\s*M10\\s+35\\s+6\\s*$"_s,
              u"^\\s*M12\\s+30\\s+3\\s*$"_s,

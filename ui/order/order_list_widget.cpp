@@ -57,7 +57,12 @@ OrderListWidget::OrderListWidget(QWidget* parent) : QWidget(parent) {
   m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_table->verticalHeader()->setVisible(false);
   m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-  m_table->horizontalHeader()->setStretchLastSection(true);
+  // The bolt to order takes what the other columns leave, so that the quantity stays in view in
+  // the main window's narrow frame; an elided text shows whole in its tooltip.
+  QHeaderView* header = m_table->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(kBolt, QHeaderView::Stretch);
+  m_table->setTextElideMode(Qt::ElideRight);
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +168,7 @@ void OrderListWidget::Refill() {
       bolt = tr("入力エラー");
     }
     QTableWidgetItem* boltItem = ReadOnlyItem(bolt);
-    if (!computed.computed) boltItem->setToolTip(computed.error);
+    boltItem->setToolTip(computed.computed ? bolt : computed.error);
     m_table->setItem(row, kBolt, boltItem);
 
     auto* quantity = new QSpinBox;
@@ -178,7 +183,6 @@ void OrderListWidget::Refill() {
     });
     m_table->setCellWidget(row, kQuantity, quantity);
   }
-  m_table->resizeColumnsToContents();
   const bool any = !m_entries.empty();
   m_remove->setEnabled(any);
   m_save->setEnabled(any);

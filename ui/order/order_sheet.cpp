@@ -6,8 +6,10 @@
 #include <QTextDocument>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
 #include "calc/stock_lengths.h"
 #include "calc/tapped_hole.h"
@@ -39,16 +41,36 @@ QString Result(const std::string& text) {
   return text.empty() ? u"—"_s : QString::fromStdString(text);
 }
 
-// "2 × 2.5": a washer count and thickness as entered; a dash for one left to its default.
-QString WasherText(const QString& count, const QString& thickness) {
-  return (count.isEmpty() ? u"-"_s : count) + u" × "_s + (thickness.isEmpty() ? u"-"_s : thickness);
+// "2 × 2.5": a washer count and thickness as the calculation took them, an empty one being the
+// kind's count or the size's thickness; a dash where the size or the kind does not read.
+QString WasherText(const QString& count, const QString& thickness, std::optional<int> kindCount,
+                   std::optional<double> sizeThickness) {
+  const QString shownCount = !count.isEmpty() ? count
+                             : kindCount      ? QString::number(*kindCount)
+                                              : u"-"_s;
+  const QString shownThickness = !thickness.isEmpty() ? thickness
+                                 : sizeThickness      ? QString::number(*sizeThickness)
+                                                      : u"-"_s;
+  return shownCount + u" × "_s + shownThickness;
 }
 
-// The tapped hole's engagement and thread depth as entered, "-" for the default.
-QString TappedText(const OrderEntry& entry) {
-  if (entry.kind.trimmed() != u"tapped"_s) return {};
-  return (entry.engagement.isEmpty() ? u"-"_s : entry.engagement) + u" / "_s +
-         (entry.threadDepth.isEmpty() ? u"-"_s : entry.threadDepth);
+const calc::FasteningKind* KindOf(const OrderEntry& entry) {
+  const QString kind = entry.kind.trimmed();
+  return kind.isEmpty() ? &calc::FasteningKindFor(calc::kHexNut)
+                        : calc::FasteningKindNamed(kind.toStdString());
+}
+
+// A tapped hole's engagement and thread depth as the calculation took them: an engagement left
+// empty is the material's factor times the diameter, as L3 shows it; no depth, no maximum.
+QString TappedText(const OrderEntry& entry, const OrderRow& row) {
+  const calc::FasteningKind* kind = KindOf(entry);
+  if (!kind || kind->NATTO != calc::kTappedHole) return {};
+  const std::string& engagement =
+      row.result.outputs.Textboltl3 ? *row.result.outputs.Textboltl3 : std::string();
+  return (!entry.engagement.isEmpty() ? entry.engagement
+          : row.computed              ? Result(engagement)
+                                      : u"-"_s) +
+         u" / "_s + (entry.threadDepth.isEmpty() ? u"—"_s : entry.threadDepth);
 }
 
 }  // namespace
@@ -124,9 +146,22 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, Q
     html += Cell(entry.size);
     html += Cell(KindCaption(entry));
     html += Cell(PlatesText(entry));
-    html += Cell(WasherText(entry.flatWashers, entry.flatWasherThickness));
-    html += Cell(WasherText(entry.springWashers, entry.springWasherThickness));
-    html += Cell(TappedText(entry));
+    const auto sizeIndex = calc::SizeIndexNamed(entry.size.trimmed().toStdString());
+    const calc::SizeRow* size = sizeIndex ? &calc::kSizeTable[*sizeIndex] : nullptr;
+    const calc::FasteningKind* kind = KindOf(entry);
+    const auto count = [&](std::int16_t calc::WasherPresets::*washers) {
+      return kind ? std::optional<int>(kind->presets.*washers) : std::nullopt;
+    };
+    const auto thickness = [&](double calc::SizeRow::*washer) {
+      return size ? std::optional(size->*washer) : std::nullopt;
+    };
+    html +=
+        Cell(WasherText(entry.flatWashers, entry.flatWasherThickness,
+                        count(&calc::WasherPresets::flatWashers), thickness(&calc::SizeRow::HATU)));
+    html += Cell(WasherText(entry.springWashers, entry.springWasherThickness,
+                            count(&calc::WasherPresets::springWashers),
+                            thickness(&calc::SizeRow::SATU)));
+    html += Cell(TappedText(entry, row));
     if (row.computed) {
       html += NumberCell(Result(outputs.Textboltl1));
       html += NumberCell(Result(outputs.Labelminlh));
