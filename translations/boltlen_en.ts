@@ -446,6 +446,10 @@
         <source>合計数量</source>
         <translation>Total quantity</translation>
     </message>
+    <message>
+        <source>入力エラー: %1</source>
+        <translation>Input error: %1</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

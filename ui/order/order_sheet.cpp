@@ -168,7 +168,12 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, Q
       html += NumberCell(Result(outputs.Labelmaxlh));
       html += Cell(BoltToOrder(entry, row));
     } else {
-      html += u"<td colspan=\"4\">"_s + row.error.toHtmlEscaped() + u"</td>"_s;
+      // The reason as the saved list's error column gives it, in English in either language.
+      html += u"<td colspan=\"4\">"_s +
+              QCoreApplication::translate("OrderList", "入力エラー: %1")
+                  .arg(row.error)
+                  .toHtmlEscaped() +
+              u"</td>"_s;
     }
     html += NumberCell(QString::number(entry.quantity));
     html += u"</tr>"_s;
