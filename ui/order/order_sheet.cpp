@@ -21,12 +21,14 @@ using namespace Qt::StringLiterals;
 namespace ui {
 namespace {
 
+// A cell kept on one line: the table narrows the reason of a refused row instead, and a joint's
+// row stays one line.
 QString Cell(const QString& text) {
-  return u"<td>"_s + text.toHtmlEscaped() + u"</td>"_s;
+  return u"<td style=\"white-space:nowrap\">"_s + text.toHtmlEscaped() + u"</td>"_s;
 }
 
 QString NumberCell(const QString& text) {
-  return u"<td align=\"right\">"_s + text.toHtmlEscaped() + u"</td>"_s;
+  return u"<td style=\"white-space:nowrap\" align=\"right\">"_s + text.toHtmlEscaped() + u"</td>"_s;
 }
 
 QString HeaderRow(std::initializer_list<QString> captions) {
