@@ -10,10 +10,12 @@
 
 #include "batch_blocks.h"
 #include "batch_writer.h"
+#include "bolt_list_row.h"
 #include "csv_records.h"
 #include "echoed_value.h"
 #include "joint_fields.h"
 #include "joint_result.h"
+#include "result_json.h"
 #include "text.h"
 #include "translation.h"
 
@@ -48,6 +50,20 @@ constexpr std::string_view kWrongColumnCount =
 bool HoldsCarriageReturn(std::string_view cell) {
   return cell.find('\r') != std::string_view::npos;
 }
+
+// The columns a list's own output adds, and the quantity of a saved order list: a list read back
+// from either is read as its inputs, these cells left alone.
+constexpr std::size_t kIgnoredColumnCount = kResultNames.size() + 3;
+constexpr std::array<std::string_view, kIgnoredColumnCount> IgnoredColumns() {
+  std::array<std::string_view, kIgnoredColumnCount> names{kLineColumn};
+  std::copy(kResultNames.begin(), kResultNames.end(), names.begin() + 1);
+  names[kIgnoredColumnCount - 2] = kErrorColumn;
+  names[kIgnoredColumnCount - 1] = kQuantityColumn;
+  return names;
+}
+constexpr auto kIgnoredColumns = IgnoredColumns();
+// An order list saved with every column must be read whole.
+static_assert(kFieldCount + kIgnoredColumnCount <= kMaxKeptCells);
 
 constexpr std::array<std::size_t, kFieldCount> MissingColumns() {
   std::array<std::size_t, kFieldCount> cells{};
@@ -116,10 +132,19 @@ class BatchRun final : public CsvRecordSink {
       refusal = record.problem;
     }
     std::array<bool, kFieldCount> seen{};
+    std::array<bool, kIgnoredColumnCount> seenIgnored{};
     for (std::size_t i = 0; i < record.cells.size() && refusal.empty(); ++i) {
       const std::string_view name = record.cells[i];
       const auto column = std::find(kColumnNames.begin(), kColumnNames.end(), name);
-      if (column == kColumnNames.end()) {
+      const auto ignored = std::find(kIgnoredColumns.begin(), kIgnoredColumns.end(), name);
+      if (ignored != kIgnoredColumns.end()) {
+        bool& before = seenIgnored[static_cast<std::size_t>(ignored - kIgnoredColumns.begin())];
+        if (before) {
+          refusal = kColumnTwice;
+          refused = EchoedValue(name);
+        }
+        before = true;
+      } else if (column == kColumnNames.end()) {
         refusal = kUnknownColumn;
         refused = EchoedValue(name);
       } else {
@@ -217,22 +242,10 @@ class BatchRun final : public CsvRecordSink {
           return Message(language, kWrongColumnCount,
                          {std::to_string(record.cellCount), std::to_string(headerColumns_)});
         });
+      } else if (const auto refusal = ComputeRow(texts, result)) {
+        fail([&](Language language) { return refusal->Text(language); });
       } else {
-        const JointReading reading = ReadJoint(texts);
-        if (reading.error) {
-          const FieldError& fieldError = *reading.error;
-          fail([&](Language language) {
-            return FieldErrorText(
-                fieldError, kColumnNames[static_cast<std::size_t>(fieldError.field)], language);
-          });
-        } else {
-          ComputeJointResult(reading.inputs, result);
-          if (OutOfRange(reading.inputs, result.outputs)) {
-            fail([&](Language language) { return Message(language, kOutOfRange); });
-          } else {
-            row.result = &result;
-          }
-        }
+        row.result = &result;
       }
 
       row.inputsNeedNoQuotes = record.unquoted;

@@ -203,8 +203,9 @@ class CsvFormat final : public BatchFormat {
   // line, the inputs as given, the results, error.
   explicit CsvFormat(std::size_t echoedInputs)
       : echoedInputs_(echoedInputs),
-        header_("line," + Joined(std::span(kColumnNames).first(echoedInputs), ",", ",") + ',' +
-                Joined(kResultNames, ",", ",") + ",error\n") {}
+        header_(std::string(kLineColumn) + ',' +
+                Joined(std::span(kColumnNames).first(echoedInputs), ",", ",") + ',' +
+                Joined(kResultNames, ",", ",") + ',' + std::string(kErrorColumn) + '\n') {}
 
   std::string_view Opening() const override { return header_; }
 

@@ -15,6 +15,12 @@
 
 namespace cli {
 
+// The columns of the CSV output beside the inputs and the results, and the one a saved order list
+// adds after them.
+inline constexpr std::string_view kLineColumn = "line";
+inline constexpr std::string_view kErrorColumn = "error";
+inline constexpr std::string_view kQuantityColumn = "quantity";
+
 struct BatchRow {
   std::size_t line = 0;
   std::array<std::string_view, kFieldCount> inputs;  // the cells as given

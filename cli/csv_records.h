@@ -30,7 +30,8 @@ struct CsvRecord {
   bool joined = false;
 };
 
-inline constexpr std::size_t kMaxKeptCells = 16;
+// As many as a bolt list's own output has, with the quantity of a saved order list.
+inline constexpr std::size_t kMaxKeptCells = 32;
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr std::size_t kMaxLineBytes = 1 << 20;
 

@@ -357,6 +357,101 @@
     </message>
 </context>
 <context>
+    <name>OrderList</name>
+    <message>
+        <source>六角ナット</source>
+        <translation>Hex nut</translation>
+    </message>
+    <message>
+        <source>袋ナット</source>
+        <translation>Cap nut</translation>
+    </message>
+    <message>
+        <source>カットアンカー</source>
+        <translation>Cut anchor</translation>
+    </message>
+    <message>
+        <source>めねじ（%1）</source>
+        <translation>Tapped (%1)</translation>
+    </message>
+    <message>
+        <source>%1×%2 %3</source>
+        <translation>%1×%2 %3</translation>
+    </message>
+    <message>
+        <source>ボルト長さ計算書</source>
+        <translation>Bolt length calculation sheet</translation>
+    </message>
+    <message>
+        <source>日付: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>板厚 (mm)</source>
+        <translation>Plates (mm)</translation>
+    </message>
+    <message>
+        <source>平W 枚数×厚さ</source>
+        <translation>Flat W count × t</translation>
+    </message>
+    <message>
+        <source>SW 枚数×厚さ</source>
+        <translation>SW count × t</translation>
+    </message>
+    <message>
+        <source>ねじ込み / めねじ深さ</source>
+        <translation>Engagement / depth</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>最小長さ</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大長さ</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>注文ボルト</source>
+        <translation>Bolt to order</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>サイズ・長さ別の合計</source>
+        <translation>Totals by size and length</translation>
+    </message>
+    <message>
+        <source>長さ (mm)</source>
+        <translation>Length (mm)</translation>
+    </message>
+    <message>
+        <source>合計数量</source>
+        <translation>Total quantity</translation>
+    </message>
+    <message>
+        <source>入力エラー: %1</source>
+        <translation>Input error: %1</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>長さ</source>
@@ -954,6 +1049,91 @@ not read. The line number of a row is the line it stands on, blank lines counted
     <message>
         <source>袋ナットの高さまでねじ込める規格長さが範囲内になく、推奨長さではねじ込みが浅くなります</source>
         <translation>No stock length in range fills the cap nut: at the recommended length it is not fully engaged</translation>
+    </message>
+</context>
+<context>
+    <name>ui::OrderListWidget</name>
+    <message>
+        <source>リストに追加</source>
+        <translation>Add to list</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>CSV 保存…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>注文リスト</source>
+        <translation>Order list</translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>板厚</source>
+        <translation>Plates</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>注文ボルト</source>
+        <translation>Bolt to order</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>注文リストを保存</source>
+        <translation>Save the order list</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV 保存</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした。
+%2</source>
+        <translation>Could not save %1.
+%2</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>入力エラー</source>
+        <translation>Input error</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,7 @@ class FailingPrintDialog final : public ui::PrintDialog {
   bool ShowPrinter() override { return true; }
   int Copies() const override { return 2; }
   bool PrintWindow(QWidget&, int copy, int) override { return copy == 1; }
+  bool PrintDocument(const QTextDocument&) override { return false; }
 };
 
 // The window after the user has made the named choice.

@@ -492,7 +492,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "size,size,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
                                "spring_washers,spring_washer_thickness\n",
                                "'size'"},
-                    HeaderCase{"NoHeaderJustARow", "M12,hex,10,12,,,,,\n", "'M12'"}),
+                    HeaderCase{"NoHeaderJustARow", "M12,hex,10,12,,,,,\n", "'M12'"},
+                    HeaderCase{"RepeatedQuantity", "size,quantity,plate1,quantity\nM12,1,10,1\n",
+                               "'quantity'"},
+                    HeaderCase{"OutputColumnMisspelt", "size,min_lenght\nM12,1\n", "'min_lenght'"}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 // A header needs only size: a list that leaves columns out reads as the list that has them all
@@ -548,10 +551,69 @@ INSTANTIATE_TEST_SUITE_P(
         ShortHeaderCase{"OneTappedColumn", "size,kind,thread_depth,plate1\nM12,tapped,20,10\n",
                         kTappedHeader + "M12,tapped,10,,,,,,,,,20\n"},
         ShortHeaderCase{"TappedColumnOnAHexNut", "size,material\nM12,steel\n",
-                        kTappedHeader + "M12,,,,,,,,,steel,,\n"}),
+                        kTappedHeader + "M12,,,,,,,,,steel,,\n"},
+        // The columns of a list's own output and an order list's quantity are left alone,
+        // whatever they hold.
+        ShortHeaderCase{"OutputColumnsAndQuantity",
+                        "line,size,quantity,plate1,l1,min_length,error\n7,M12,5,10,99,x,\"a,b\"\n"
+                        "9,M8,,3,,,\n",
+                        std::string(kHeader) + "M12,,10,,,,,,\nM8,,3,,,,,,\n"},
+        ShortHeaderCase{"EveryOutputColumnWithTheTappedOnes",
+                        "line,size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+                        "spring_washers,spring_washer_thickness,material,engagement,thread_depth,"
+                        "total_thickness,flat_washer_total,spring_washer_total,washer_total,l1,l2,"
+                        "l3,min_length,max_length,message,recommended_length,stock_lengths,"
+                        "shortest_stock_length_above_minimum,recommended_thread,"
+                        "longest_stock_length_below_minimum,error,quantity\n"
+                        "2,M12,tapped,10,,,,,,,aluminium,,30,1,2,3,4,5,6,7,8,9,m,10,11,12,13,14,e,"
+                        "3\n",
+                        kTappedHeader + "M12,tapped,10,,,,,,,aluminium,,30\n"}),
     [](const testing::TestParamInfo<ShortHeaderCase>& info) {
       return std::string(info.param.name);
     });
+
+// boltlen-calc's own output, fed back in, gives that output again byte for byte, the messages
+// on standard error and the status too: the window's saved order lists are read this way.
+struct ReadBackCase {
+  const char* name;
+  std::string list;
+};
+
+void PrintTo(const ReadBackCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReadBackTest : public testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(ReadBackTest, OwnOutputReadsBackToItself) {
+  const ReadBackCase& c = GetParam();
+  for (const char* format : {"text", "excel"}) {
+    SCOPED_TRACE(format);
+    const auto first = RunCli({"--batch", "-", "--format", format}, c.list, Language::kEnglish);
+    ASSERT_NE(first.status, 2) << first.err;
+    const auto again = RunCli({"--batch", "-", "--format", format}, first.out, Language::kEnglish);
+    EXPECT_EQ(again.status, first.status);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(again.err, first.err);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ReadBackTest,
+    testing::Values(
+        ReadBackCase{"EveryKind", std::string(kHeader) +
+                                      "M12,hex,10,12,,,,,\nM8,cap,5,5,5,,,,\nM16,anchor,20,,,,,,"
+                                      "\nM4,anchor,3,,,,,,\nM24,hex,100,40,,3,3.2,0,\n"},
+        // Quoted cells and refused rows, whose errors hold quotes and commas.
+        ReadBackCase{"RefusedAndQuotedRows",
+                     std::string(kHeader) +
+                         "M12,hex,abc,,,,,,\n\" M12 \",hex,\"1,5\",,,,,,\n"
+                         "M99,,,,,,,,\nM12,hex,1e308,1e308,,,,,\n,hex,1,,,,,,\n"},
+        ReadBackCase{"TappedHoles",
+                     kTappedHeader +
+                         "M12,tapped,10,,,,,,,,,\nM10,tapped,8,,,,,,,cast-iron,,25\n"
+                         "M8,tapped,5,,,,,,,aluminium,20,10\nM12,hex,10,,,,,,,steel,,\n"}),
+    [](const testing::TestParamInfo<ReadBackCase>& info) { return std::string(info.param.name); });
 
 // A row of a short list is still counted against the header it has.
 TEST(ShortHeaderTest, RowsAreCountedAgainstTheirOwnHeader) {

@@ -40,6 +40,7 @@ struct Log {
   int printCalls = 0;
   std::vector<std::pair<int, int>> copyNumbers;  // (copy, copies) of each print
   std::vector<const QWidget*> printed;
+  int documents = 0;  // the window prints itself, never a document
   QStringList messages;
 };
 
@@ -60,6 +61,10 @@ class FakePrintDialog final : public ui::PrintDialog {
     m_log.copyNumbers.push_back({copy, copies});
     if (m_log.printCalls == m_script.failAt) return false;
     m_log.printed.push_back(&window);
+    return true;
+  }
+  bool PrintDocument(const QTextDocument&) override {
+    ++m_log.documents;
     return true;
   }
 
@@ -225,6 +230,7 @@ void PrintingTest::print() {
   QCOMPARE(m_log.dialogs, 1);
   QCOMPARE(m_log.cancelErrorAtShow, std::vector<bool>{true});
   QCOMPARE(m_log.printed, std::vector<const QWidget*>(printed, m_window.get()));
+  QCOMPARE(m_log.documents, 0);
   // Each copy knows its place, so a file printer can make them pages of one document.
   for (std::size_t i = 0; i < m_log.copyNumbers.size(); ++i) {
     QCOMPARE(m_log.copyNumbers[i], std::make_pair(int(i) + 1, copies));

@@ -1,11 +1,14 @@
 #include "print_dialog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -34,6 +37,14 @@ class SystemPrintDialog final : public PrintDialog {
 
   bool PrintWindow(QWidget& window, int copy, int copies) override {
     return m_copiesOnPrinter.Print(window, copy, copies);
+  }
+
+  bool PrintDocument(const QTextDocument& document) override {
+    // A document is one job whatever the number of copies, so the printer makes them.
+    m_printer.setCopyCount(std::max(m_copies, 1));
+    const bool printed = PrintDocumentOnPrinter(document, m_printer);
+    m_printer.setCopyCount(1);
+    return printed;
   }
 
  private:
@@ -90,6 +101,34 @@ bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   PaintWindowOnPage(window, painter, PrintableArea(printer));
+  const bool finished = painter.end();
+  return finished && printer.printerState() != QPrinter::Error;
+}
+
+bool PrintDocumentOnPrinter(const QTextDocument& document, QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRectF page = PrintableArea(printer);
+  // Laid out afresh for the printer's resolution and page, as QTextDocument::print does, but with
+  // each page's start and the printer's state checked.
+  const std::unique_ptr<QTextDocument> copy(document.clone());
+  copy->documentLayout()->setPaintDevice(&printer);
+  copy->setPageSize(page.size());
+  const int pages = copy->pageCount();
+  for (int index = 0; index < pages; ++index) {
+    if (index > 0 && !printer.newPage()) {
+      painter.end();
+      return false;
+    }
+    const QRectF shown(0, index * page.height(), page.width(), page.height());
+    painter.save();
+    painter.translate(0, -shown.top());
+    painter.setClipRect(shown);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = shown;
+    copy->documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
   const bool finished = painter.end();
   return finished && printer.printerState() != QPrinter::Error;
 }

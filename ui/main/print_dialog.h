@@ -10,6 +10,7 @@
 
 class QPrinter;
 class QRectF;
+class QTextDocument;
 class QWidget;
 
 namespace ui {
@@ -25,6 +26,9 @@ class PrintDialog {
   // Prints copy number `copy` (1 to `copies`) of the window's client area; false when the
   // printer failed.
   virtual bool PrintWindow(QWidget& window, int copy, int copies) = 0;
+  // Prints a document of as many pages as it takes, once, on the printer the dialog chose, which
+  // makes the copies itself; false when the printer failed.
+  virtual bool PrintDocument(const QTextDocument& document) = 0;
 };
 
 // Prints the copies of the window on one printer. A printer that writes a file gets every copy
@@ -47,6 +51,10 @@ std::unique_ptr<PrintDialog> MakeSystemPrintDialog(QWidget* parent);
 // Renders the window, every visible control as shown, onto one page of the printer, scaled to
 // fit and centred. False when the printer could not start or finish the page.
 bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer);
+
+// Lays the document out on the printer's pages and prints them all. False when the printer could
+// not start or finish a page.
+bool PrintDocumentOnPrinter(const QTextDocument& document, QPrinter& printer);
 
 // Paints the window into the page rectangle of any painter, scaled to fit and centred.
 void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page);

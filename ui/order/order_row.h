@@ -1,0 +1,26 @@
+#pragma once
+
+// An order list entry computed as boltlen-calc computes a bolt list row: the results the table
+// and the sheet show, or why the entry has none.
+
+#include <QString>
+#include <optional>
+
+#include "cli/joint_result.h"
+#include "order_entry.h"
+
+namespace ui {
+
+struct OrderRow {
+  cli::JointResult result;
+  bool computed = false;
+  QString error;  // in English, as the saved list's error column holds it
+
+  // The length to order, when the joint has one.
+  std::optional<int> Recommended() const;
+  calc::ThreadForm RecommendedForm() const;
+};
+
+OrderRow ComputeOrderRow(const OrderEntry& entry);
+
+}  // namespace ui

@@ -1,0 +1,212 @@
+#include "order_sheet.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFont>
+#include <QTextDocument>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "calc/fastening_kinds.h"
+#include "calc/size_table.h"
+#include "calc/stock_lengths.h"
+#include "calc/tapped_hole.h"
+#include "order_row.h"
+#include "ui/toolkit/translated.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+namespace {
+
+// A cell kept on one line: the table narrows the reason of a refused row instead, and a joint's
+// row stays one line.
+QString Cell(const QString& text) {
+  return u"<td style=\"white-space:nowrap\">"_s + text.toHtmlEscaped() + u"</td>"_s;
+}
+
+QString NumberCell(const QString& text) {
+  return u"<td style=\"white-space:nowrap\" align=\"right\">"_s + text.toHtmlEscaped() + u"</td>"_s;
+}
+
+QString HeaderRow(std::initializer_list<QString> captions) {
+  QString row = u"<tr>"_s;
+  for (const QString& caption : captions) {
+    row += u"<th bgcolor=\"#e0e0e0\">"_s + caption.toHtmlEscaped() + u"</th>"_s;
+  }
+  return row + u"</tr>"_s;
+}
+
+QString Result(const std::string& text) {
+  return text.empty() ? u"—"_s : QString::fromStdString(text);
+}
+
+// "2 × 2.5": a washer count and thickness as the calculation took them, an empty one being the
+// kind's count or the size's thickness; a dash where the size or the kind does not read.
+QString WasherText(const QString& count, const QString& thickness, std::optional<int> kindCount,
+                   std::optional<double> sizeThickness) {
+  const QString shownCount = !count.isEmpty() ? count
+                             : kindCount      ? QString::number(*kindCount)
+                                              : u"-"_s;
+  const QString shownThickness = !thickness.isEmpty() ? thickness
+                                 : sizeThickness      ? QString::number(*sizeThickness)
+                                                      : u"-"_s;
+  return shownCount + u" × "_s + shownThickness;
+}
+
+const calc::FasteningKind* KindOf(const OrderEntry& entry) {
+  const QString kind = entry.kind.trimmed();
+  return kind.isEmpty() ? &calc::FasteningKindFor(calc::kHexNut)
+                        : calc::FasteningKindNamed(kind.toStdString());
+}
+
+// A tapped hole's engagement and thread depth as the calculation took them: an engagement left
+// empty is the material's factor times the diameter, as L3 shows it; no depth, no maximum.
+QString TappedText(const OrderEntry& entry, const OrderRow& row) {
+  const calc::FasteningKind* kind = KindOf(entry);
+  if (!kind || kind->NATTO != calc::kTappedHole) return {};
+  const std::string& engagement =
+      row.result.outputs.Textboltl3 ? *row.result.outputs.Textboltl3 : std::string();
+  return (!entry.engagement.isEmpty() ? entry.engagement
+          : row.computed              ? Result(engagement)
+                                      : u"-"_s) +
+         u" / "_s + (entry.threadDepth.isEmpty() ? u"—"_s : entry.threadDepth);
+}
+
+}  // namespace
+
+QString KindCaption(const OrderEntry& entry) {
+  const QString kind = entry.kind.trimmed();
+  if (kind.isEmpty() || kind == u"hex"_s)
+    return QCoreApplication::translate("OrderList", "六角ナット");
+  if (kind == u"cap"_s) return QCoreApplication::translate("OrderList", "袋ナット");
+  if (kind == u"anchor"_s) return QCoreApplication::translate("OrderList", "カットアンカー");
+  if (kind == u"tapped"_s) {
+    const QString name = entry.material.trimmed();
+    const calc::TappedMaterial* material =
+        name.isEmpty() ? &calc::kTappedMaterials[0] : calc::TappedMaterialNamed(name.toStdString());
+    const QString caption =
+        material ? toolkit::Translated(calc::kTappedHoleContext, material->caption) : name;
+    return QCoreApplication::translate("OrderList", "めねじ（%1）").arg(caption);
+  }
+  return kind;
+}
+
+QString PlatesText(const OrderEntry& entry) {
+  QStringList plates;
+  for (const QString* plate : {&entry.plate1, &entry.plate2, &entry.plate3}) {
+    if (!plate->trimmed().isEmpty()) plates << plate->trimmed();
+  }
+  return plates.join(u" + "_s);
+}
+
+QString BoltToOrder(const OrderEntry& entry, const OrderRow& row) {
+  const auto length = row.Recommended();
+  if (!length) return u"—"_s;
+  const QString form =
+      toolkit::Translated(calc::kStockLengthsContext, calc::ThreadFormName(row.RecommendedForm()));
+  return QCoreApplication::translate("OrderList", "%1×%2 %3")
+      .arg(entry.size.trimmed())
+      .arg(*length)
+      .arg(form)
+      .trimmed();
+}
+
+std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, QDate date) {
+  QString html = u"<html><body>"_s;
+  html += u"<h2>"_s + QCoreApplication::translate("OrderList", "ボルト長さ計算書").toHtmlEscaped() +
+          u"</h2>"_s;
+  html += u"<p>"_s +
+          QCoreApplication::translate("OrderList", "日付: %1")
+              .arg(date.toString(Qt::ISODate))
+              .toHtmlEscaped() +
+          u"</p>"_s;
+
+  html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"_s;
+  html += HeaderRow({QCoreApplication::translate("OrderList", "番号"),
+                     QCoreApplication::translate("OrderList", "サイズ"),
+                     QCoreApplication::translate("OrderList", "種類"),
+                     QCoreApplication::translate("OrderList", "板厚 (mm)"),
+                     QCoreApplication::translate("OrderList", "平W 枚数×厚さ"),
+                     QCoreApplication::translate("OrderList", "SW 枚数×厚さ"),
+                     QCoreApplication::translate("OrderList", "ねじ込み / めねじ深さ"),
+                     QCoreApplication::translate("OrderList", "L1"),
+                     QCoreApplication::translate("OrderList", "最小長さ"),
+                     QCoreApplication::translate("OrderList", "最大長さ"),
+                     QCoreApplication::translate("OrderList", "注文ボルト"),
+                     QCoreApplication::translate("OrderList", "数量")});
+  // The order: quantities by size row and length, smallest first.
+  std::map<std::pair<std::size_t, int>, long long> totals;
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const OrderEntry& entry = entries[index];
+    const OrderRow row = ComputeOrderRow(entry);
+    const calc::KeisanOutputs& outputs = row.result.outputs;
+    html += u"<tr>"_s;
+    html += NumberCell(QString::number(index + 1));
+    html += Cell(entry.size);
+    html += Cell(KindCaption(entry));
+    html += Cell(PlatesText(entry));
+    const auto sizeIndex = calc::SizeIndexNamed(entry.size.trimmed().toStdString());
+    const calc::SizeRow* size = sizeIndex ? &calc::kSizeTable[*sizeIndex] : nullptr;
+    const calc::FasteningKind* kind = KindOf(entry);
+    const auto count = [&](std::int16_t calc::WasherPresets::*washers) {
+      return kind ? std::optional<int>(kind->presets.*washers) : std::nullopt;
+    };
+    const auto thickness = [&](double calc::SizeRow::*washer) {
+      return size ? std::optional(size->*washer) : std::nullopt;
+    };
+    html +=
+        Cell(WasherText(entry.flatWashers, entry.flatWasherThickness,
+                        count(&calc::WasherPresets::flatWashers), thickness(&calc::SizeRow::HATU)));
+    html += Cell(WasherText(entry.springWashers, entry.springWasherThickness,
+                            count(&calc::WasherPresets::springWashers),
+                            thickness(&calc::SizeRow::SATU)));
+    html += Cell(TappedText(entry, row));
+    if (row.computed) {
+      html += NumberCell(Result(outputs.Textboltl1));
+      html += NumberCell(Result(outputs.Labelminlh));
+      html += NumberCell(Result(outputs.Labelmaxlh));
+      html += Cell(BoltToOrder(entry, row));
+    } else {
+      // The reason as the saved list's error column gives it, in English in either language.
+      html += u"<td colspan=\"4\">"_s +
+              QCoreApplication::translate("OrderList", "入力エラー: %1")
+                  .arg(row.error)
+                  .toHtmlEscaped() +
+              u"</td>"_s;
+    }
+    html += NumberCell(QString::number(entry.quantity));
+    html += u"</tr>"_s;
+    if (const auto length = row.Recommended()) {
+      totals[{row.result.stock->sizeIndex, *length}] += entry.quantity;
+    }
+  }
+  html += u"</table>"_s;
+
+  html += u"<h3>"_s +
+          QCoreApplication::translate("OrderList", "サイズ・長さ別の合計").toHtmlEscaped() +
+          u"</h3>"_s;
+  html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s;
+  html += HeaderRow({QCoreApplication::translate("OrderList", "サイズ"),
+                     QCoreApplication::translate("OrderList", "長さ (mm)"),
+                     QCoreApplication::translate("OrderList", "合計数量")});
+  for (const auto& [key, quantity] : totals) {
+    html += u"<tr>"_s +
+            Cell(QString::fromUtf8(calc::kSizeTable[key.first].text.data(),
+                                   qsizetype(calc::kSizeTable[key.first].text.size()))) +
+            NumberCell(QString::number(key.second)) + NumberCell(QString::number(quantity)) +
+            u"</tr>"_s;
+  }
+  html += u"</table></body></html>"_s;
+
+  auto document = std::make_unique<QTextDocument>();
+  QFont font = QApplication::font();
+  font.setPointSizeF(9);
+  document->setDefaultFont(font);
+  document->setHtml(html);
+  return document;
+}
+
+}  // namespace ui
