@@ -1,6 +1,8 @@
 // Choosing the fastening kind by its drawing or caption: the frame moves onto the drawing, the
 // caption turns pink, the explanations change, the washer counts take the kind's presets, and
-// everything is recalculated with the new kind.
+// everything is recalculated with the new kind. The tapped hole's drawing, in the extension panel,
+// is one more; the explanations of its lengths depend on its inputs, so the calculation writes
+// them.
 
 #include <string_view>
 
@@ -22,7 +24,7 @@ namespace ui {
 // What a selection sets on the window beside the kind's captions and presets.
 struct NutKind {
   std::int16_t NATTO;
-  int captionIndex;  // 0 LabelNut1, 1 LabelHukuro, 2 LabelCut
+  int captionIndex;  // 0 LabelNut1, 1 LabelHukuro, 2 LabelCut, 3 Labelめねじ
   int frameWidth;    // twips: the width of the kind's drawing
 };
 
@@ -35,6 +37,7 @@ using ui::NutKind;
 constexpr NutKind kHexNut{calc::kHexNut, 0, 2475};
 constexpr NutKind kCapNut{calc::kCapNut, 1, 2475};
 constexpr NutKind kCutAnchor{calc::kCutAnchor, 2, 2820};
+constexpr NutKind kTappedHole{calc::kTappedHole, 3, 2475};
 
 }  // namespace
 
@@ -45,6 +48,8 @@ void Form入力1::ConnectNutSelection() {
   connect(LabelNut1, &toolkit::Label::clicked, this, &Form入力1::LabelNut1_Click);
   connect(LabelHukuro, &toolkit::Label::clicked, this, &Form入力1::LabelHukuro_Click);
   connect(LabelCut, &toolkit::Label::clicked, this, &Form入力1::LabelCut_Click);
+  connect(Imageめねじ, &toolkit::Picture::clicked, this, &Form入力1::Imageめねじ_Click);
+  connect(Labelめねじ, &toolkit::Label::clicked, this, &Form入力1::Labelめねじ_Click);
 }
 
 void Form入力1::Imageナット_Click() {
@@ -55,6 +60,9 @@ void Form入力1::Image袋ナット_Click() {
 }
 void Form入力1::Imagecutanchor_Click() {
   SelectNutKind(kCutAnchor, *Imagecutanchor);
+}
+void Form入力1::Imageめねじ_Click() {
+  SelectNutKind(kTappedHole, *Imageめねじ);
 }
 
 // A caption is another way to click its drawing.
@@ -67,6 +75,9 @@ void Form入力1::LabelHukuro_Click() {
 void Form入力1::LabelCut_Click() {
   Imagecutanchor_Click();
 }
+void Form入力1::Labelめねじ_Click() {
+  Imageめねじ_Click();
+}
 
 void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& drawing) {
   using toolkit::FromUtf8;
@@ -75,8 +86,8 @@ void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& dra
   };
   Shapenatto->setLeftTwips(toolkit::PixelsToTwips(drawing.x()));
   Shapenatto->setWidthTwips(kind.frameWidth);
-  toolkit::Label* const captions[] = {LabelNut1, LabelHukuro, LabelCut};
-  for (int i = 0; i < 3; ++i) {
+  toolkit::Label* const captions[] = {LabelNut1, LabelHukuro, LabelCut, Labelめねじ};
+  for (int i = 0; i < 4; ++i) {
     captions[i]->setBackColour(i == kind.captionIndex ? colours::kLightPink : colours::kPaleYellow);
   }
   const calc::FasteningKind& fastening = calc::FasteningKindFor(kind.NATTO);
@@ -88,6 +99,8 @@ void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& dra
   Textwkazu->setText(FromUtf8(calc::IntegerText(*state.HW)));
   Textskazu->setText(FromUtf8(calc::IntegerText(fastening.presets.springWashers)));
   Labelboltl3->setCaption(caption(fastening.Labelboltl3));
+  // The window's own kinds all call L2 the thread; a tapped hole's L2 is its thread depth.
+  Labelboltl2->setCaption(caption(fastening.Labelboltl2));
   state.NATTO = kind.NATTO;
   KEISAN();
 }
