@@ -348,6 +348,74 @@
         <source>&#x3000;袋ナットへのねじ込みが浅くなります</source>
         <translation>   The cap nut is not fully engaged</translation>
     </message>
+    <message>
+        <source>鋼</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>鋳鉄</source>
+        <translation>cast iron</translation>
+    </message>
+    <message>
+        <source>アルミ合金</source>
+        <translation>aluminium alloy</translation>
+    </message>
+    <message>
+        <source>◀ 閉じる</source>
+        <translation>◀ Close</translation>
+    </message>
+    <message>
+        <source>拡張 ▶</source>
+        <translation>More ▶</translation>
+    </message>
+    <message>
+        <source>規格長さ：%1</source>
+        <translation>Stock lengths: %1</translation>
+    </message>
+    <message>
+        <source>めねじ（タップ穴）&#x3000;（図をクリック）</source>
+        <translation>Tapped hole   (click the drawing)</translation>
+    </message>
+    <message>
+        <source>めねじ（タップ穴）</source>
+        <translation>Tapped hole</translation>
+    </message>
+    <message>
+        <source>めねじ側の材質</source>
+        <translation>Material of the tapped part</translation>
+    </message>
+    <message>
+        <source>ねじ込み長さ (mm)</source>
+        <translation>Engagement (mm)</translation>
+    </message>
+    <message>
+        <source>めねじ深さ (mm)</source>
+        <translation>Thread depth (mm)</translation>
+    </message>
+    <message>
+        <source>注文するボルト</source>
+        <translation>Bolt to order</translation>
+    </message>
+    <message>
+        <source>材質から</source>
+        <translation>from material</translation>
+    </message>
+    <message>
+        <source>指定なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>めねじ（タップ穴）の図</source>
+        <translation>Tapped hole drawing</translation>
+    </message>
+    <message>
+        <source>規格長さ</source>
+        <translation>Stock lengths</translation>
+    </message>
+    <message>
+        <source>注文リスト</source>
+        <translation>Order list</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -103,4 +103,10 @@ void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& dra
   Labelboltl2->setCaption(caption(fastening.Labelboltl2));
   state.NATTO = kind.NATTO;
   KEISAN();
+  // Leaving a tapped hole, the nested recalculations above explained it once more; the kind's
+  // own explanations go back.
+  if (kind.NATTO != calc::kTappedHole) {
+    Labelsaishou->setCaption(caption(fastening.Labelsaishou));
+    Labelsaidai->setCaption(caption(fastening.Labelsaidai));
+  }
 }
