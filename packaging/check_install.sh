@@ -23,9 +23,11 @@ done
 
 entry="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon=$(sed -n 's/^Icon=//p' "$entry")
-[[ -x "$prefix/bin/$exec_command" ]] || fail "the menu entry starts '$exec_command', not installed"
+# The entry and each of its actions.
+while read -r exec_command; do
+  [[ -x "$prefix/bin/$exec_command" ]] || fail "the menu entry starts '$exec_command', not installed"
+done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ]] ||
   fail "the menu entry's icon '$icon' is not in the hicolor theme"
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"

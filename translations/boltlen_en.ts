@@ -416,6 +416,23 @@
         <source>注文リスト</source>
         <translation>Order list</translation>
     </message>
+    <message>
+        <source>最小長さ：ねじ込み＝呼び径×%1（%2）</source>
+        <comment>the engagement from the material: factor, material</comment>
+        <translation>Minimum: %1 d engaged (%2)</translation>
+    </message>
+    <message>
+        <source>  L3 (mm)  ねじ込み</source>
+        <translation>  L3 (mm)  engaged</translation>
+    </message>
+    <message>
+        <source>  L2 (mm)  めねじ深さ</source>
+        <translation>  L2 (mm)  depth</translation>
+    </message>
+    <message>
+        <source>めねじ深さがねじ込み長さより浅いです。</source>
+        <translation>Thread depth less than the engagement.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

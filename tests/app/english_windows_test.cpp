@@ -176,7 +176,7 @@ void EnglishWindowsTest::noJapaneseInTheMainWindow_data() {
   QTest::newRow("M12 tapped hole") << u"M12 tapped"_s;
   QTest::newRow("M12 tapped hole, aluminium, engagement and depth")
       << u"M12 tapped aluminium engagement depth"_s;
-  QTest::newRow("M12 tapped hole too shallow") << u"M12 tapped too shallow"_s;
+  QTest::newRow("M12 tapped hole too shallow: no stock lengths") << u"tapped too shallow, M12"_s;
 }
 
 void EnglishWindowsTest::noJapaneseInTheMainWindow() {

@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QFontMetricsF>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -66,6 +66,10 @@ bool DeliberatelyCovered(const QString& label, const QString& control) {
 // The points of the caption's ink that a control stacked over the label hides, but for those the
 // layout covers on purpose, each with the controls whose boxes hold it.
 QStringList HiddenCaption(toolkit::Label& label, testing_support::Rendering rendering = {}) {
+  // The first drawing of a glyph at the page's scale can differ from later ones by the faint
+  // edge of a stroke, as Qt's glyph cache fills; measured on a cold cache, such an edge would
+  // count as hidden. The caption is drawn once at that scale before it is measured.
+  if (rendering.scale != 0) HiddenInk(label, rendering);
   QStringList hidden;
   for (const QPoint& point : HiddenInk(label, rendering)) {
     const QStringList controls = CoveringControls(label, point);
@@ -144,8 +148,8 @@ void CaptionFitTest::wrappedCaptionsFit_data() {
   QTest::newRow("no anchor for M4") << u"M4 cut anchor"_s << u"Labelinfo"_s << 3;
   QTest::newRow("kind, tapped hole") << u"tapped"_s << u"Labeltype"_s << 2;
   QTest::newRow("tapped hole too shallow") << u"M12 tapped too shallow"_s << u"Labelinfo"_s << 3;
-  QTest::newRow("bolt to order, M12 hex nut") << u"M12 panel hex nut"_s << u"Label推奨"_s << 2;
-  QTest::newRow("stock lengths, M12 hex nut") << u"M12 panel hex nut"_s << u"Label規格長さ"_s << 2;
+  QTest::newRow("bolt to order, M12 hex nut") << u"M12 panel hex nut"_s << u"Label推奨"_s << 1;
+  QTest::newRow("stock lengths, M12 hex nut") << u"M12 panel hex nut"_s << u"Label規格長さ"_s << 1;
 }
 
 void CaptionFitTest::wrappedCaptionsFit() {
@@ -179,10 +183,9 @@ void CaptionFitTest::wrappedCaptionsFit() {
 
 void CaptionFitTest::everyLabelFits_data() {
   QTest::addColumn<QString>("choice");
-  for (const char* choice :
-       {"hex nut", "cap nut", "cut anchor", "M4 cut anchor", "panel, hex nut", "M12 panel cap nut",
-        "M12 tapped", "M12 tapped aluminium with depth", "M12 tapped engagement",
-        "M12 tapped too shallow"}) {
+  for (const char* choice : {"hex nut", "cap nut", "cut anchor", "M4 cut anchor", "panel, hex nut",
+                             "M12 panel cap nut", "M12 tapped", "M12 tapped aluminium with depth",
+                             "M12 tapped engagement", "M12 tapped too shallow"}) {
     QTest::newRow(choice) << QString::fromUtf8(choice);
   }
 }

@@ -48,7 +48,8 @@ void Enter(Form入力1& w, const TappedJoint& joint) {
   QTest::mouseClick(Find(w, u"Imageめねじ"_s), Qt::LeftButton);
   const std::array<const char*, 3> plateFields{"Textatu1", "Textatu2", "Textatu3"};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (*joint.plates[i]) TypeInto(*Field(w, QString::fromUtf8(plateFields[i])), Text(joint.plates[i]));
+    if (*joint.plates[i])
+      TypeInto(*Field(w, QString::fromUtf8(plateFields[i])), Text(joint.plates[i]));
   }
   const std::pair<const char*, const char*> washers[] = {
       {"Textwkazu", joint.washers.flatCount},
@@ -143,7 +144,8 @@ void ExtensionPanelTest::tappedHoleAsTheCommandLine() {
   QCOMPARE(Label(w, u"Labelmaxlh")->caption(), Text(expected.max));
   QCOMPARE(Label(w, u"Labelinfo")->isVisible(), joint->tooShallow);
   if (joint->tooShallow) {
-    QCOMPARE(Label(w, u"Labelinfo")->caption(), QString::fromUtf8(worked_joints::kTooShallowMessage));
+    QCOMPARE(Label(w, u"Labelinfo")->caption(),
+             QString::fromUtf8(worked_joints::kTooShallowMessage));
   }
   QCOMPARE(Label(w, u"Label推奨")->caption().section(u' ', 0, 0), Text(joint->recommended));
 
@@ -155,15 +157,25 @@ void ExtensionPanelTest::tappedHoleAsTheCommandLine() {
   QCOMPARE(Field(w, u"Textboltl3")->text(), FromCore(core.Textboltl3));
   QCOMPARE(Label(w, u"Labelminlh")->caption(), QString::fromStdString(core.Labelminlh));
   QCOMPARE(Label(w, u"Labelmaxlh")->caption(), QString::fromStdString(core.Labelmaxlh));
-  QCOMPARE(Label(w, u"Labelsaishou")->caption(), QString::fromStdString(calc::MinimumRule(in)));
   QCOMPARE(Label(w, u"Labelsaidai")->caption(), QString::fromStdString(calc::MaximumRule(in)));
+  // The minimum's explanation as the command line's, or, from the material, in fewer words
+  // that fit the box: the factor and the material as the list names it.
+  const QString minimumRule = Label(w, u"Labelsaishou")->caption();
+  if (joint->engagement) {
+    QCOMPARE(minimumRule, QString::fromStdString(calc::MinimumRule(in)));
+  } else {
+    QVERIFY2(minimumRule.startsWith(u"最小長さ：ねじ込み＝呼び径×"_s) &&
+                 minimumRule.contains(QString::fromUtf8(in.tapped.material->factorText)) &&
+                 minimumRule.contains(u"（"_s + Materials(w)->currentText() + u"）"_s),
+             qPrintable(minimumRule));
+  }
   const auto stock = calc::StockLengthsFor(core, in.sizeIndex, in.kind);
   QCOMPARE(w.ShownJoint().recommendedLength, stock ? stock->recommended : std::nullopt);
 
   // The kind as the window names it.
   QCOMPARE(Label(w, u"Labeltype")->caption(), u"めねじ（タップ穴）の場合"_s);
-  QCOMPARE(Label(w, u"Labelboltl3")->caption(), u"ねじ込み長さ"_s);
-  QCOMPARE(Label(w, u"Labelboltl2")->caption(), u"めねじ深さ"_s);
+  QCOMPARE(Label(w, u"Labelboltl3")->caption(), u"  L3 (mm)  ねじ込み"_s);
+  QCOMPARE(Label(w, u"Labelboltl2")->caption(), u"  L2 (mm)  めねじ深さ"_s);
   // Marked as a drawing of the window's own is: the red frame on it, its caption pink alone.
   const QRect drawing = Find(w, u"Imageめねじ"_s)->geometry();
   const QRect frame = Find<toolkit::RectangleShape>(w, u"Shapenatto"_s)->geometry();
@@ -184,7 +196,7 @@ void ExtensionPanelTest::tappedFieldsRecalculateAtEveryKey() {
   QCOMPARE(Label(w, u"Labelminlh")->caption(), u"27.5"_s);
   Materials(w)->setCurrentIndex(2);
   QCOMPARE(Label(w, u"Labelminlh")->caption(), u"39.5"_s);
-  QCOMPARE(Label(w, u"Labelsaishou")->caption(), u"最小長さ：ねじ込み長さ＝呼び径×2.0（アルミニウム合金）で計算"_s);
+  QCOMPARE(Label(w, u"Labelsaishou")->caption(), u"最小長さ：ねじ込み＝呼び径×2.0（アルミ合金）"_s);
   QLineEdit* engagement = Field(w, u"Textねじ込み");
   engagement->setFocus();
   QTest::keyClick(engagement, Qt::Key_1);
@@ -203,6 +215,8 @@ void ExtensionPanelTest::tappedFieldsRecalculateAtEveryKey() {
   QTest::keyClick(depth, Qt::Key_Backspace);
   QCOMPARE(Label(w, u"Labelmaxlh")->caption(), QString());
   QCOMPARE(Label(w, u"Labelsaidai")->caption(), u"最大長さ：めねじ深さの指定なし"_s);
+  TypeInto(*engagement, u"15"_s);
+  QCOMPARE(Label(w, u"Labelsaishou")->caption(), u"最小長さ：ねじ込み長さ（指定値）で計算"_s);
 }
 
 // A drawing of the window's own after the tapped hole: that kind, as if the tapped hole had
@@ -317,10 +331,11 @@ void ExtensionPanelTest::boltToOrder_data() {
   QTest::newRow("nothing in range, nearest above")
       << u"M24"_s << u"Image袋ナット"_s << u"5"_s << QString()
       << u"範囲内に規格品のボルトなし（受注生産）　最小長さを超える最短：50 mm（全ねじ）"_s;
-  QTest::newRow("no anchor for M4") << u"M4"_s << u"Imagecutanchor"_s << u"10"_s << QString()
-                                    << QString();
+  QTest::newRow("no anchor for M4")
+      << u"M4"_s << u"Imagecutanchor"_s << u"10"_s << QString() << QString();
   QTest::newRow("tapped, no depth: the shortest above the minimum")
-      << u"M12"_s << u"Imageめねじ"_s << u"10"_s << u"30 mm（全ねじ）"_s << u"規格長さ：30（全ねじ）"_s;
+      << u"M12"_s << u"Imageめねじ"_s << u"10"_s << u"30 mm（全ねじ）"_s
+      << u"規格長さ：30（全ねじ）"_s;
 }
 
 // The bolt to order for every kind, the same as the tooltip says.
@@ -339,8 +354,7 @@ void ExtensionPanelTest::boltToOrder() {
   QCOMPARE(Label(w, u"Label推奨")->caption(), recommended);
   QCOMPARE(Label(w, u"Label規格長さ")->caption(), lengths);
   const QString tip = Label(w, u"Labelminlh")->toolTip();
-  QVERIFY2(tip.contains(recommended) && tip.contains(lengths.section(u'：', 1)),
-           qPrintable(tip));
+  QVERIFY2(tip.contains(recommended) && tip.contains(lengths.section(u'：', 1)), qPrintable(tip));
 }
 
 // A widget put into the frame fills it; a second one replaces the first.

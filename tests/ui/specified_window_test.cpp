@@ -72,16 +72,16 @@ void SpecifiedWindowTest::sameAsBeforeThePanel() {
     const QImage now = WindowPicture(w);
     QCOMPARE(now.size(), before.size());
     const QStringList outside = DifferencesOutside(before, now, button);
-    QVERIFY2(outside.isEmpty(), qPrintable(u"%1: differs at %2"_s.arg(
-                                    QString::fromUtf8(step.name), outside.join(u' '))));
+    QVERIFY2(outside.isEmpty(), qPrintable(u"%1: differs at %2"_s.arg(QString::fromUtf8(step.name),
+                                                                      outside.join(u' '))));
     // Before the panel the button's box held background alone: the button covers nothing.
     const QRgb background = before.pixel(button.topLeft());
     for (int y = button.top(); y <= button.bottom(); ++y) {
       for (int x = button.left(); x <= button.right(); ++x) {
-        QVERIFY2(before.pixel(x, y) == background,
-                 qPrintable(u"%1: (%2,%3) under the button"_s.arg(QString::fromUtf8(step.name))
-                                .arg(x)
-                                .arg(y)));
+        QVERIFY2(
+            before.pixel(x, y) == background,
+            qPrintable(
+                u"%1: (%2,%3) under the button"_s.arg(QString::fromUtf8(step.name)).arg(x).arg(y)));
       }
     }
   }

@@ -107,9 +107,18 @@ calc::TappedHole Form入力1::TappedHoleShown(const std::string& engagement,
 }
 
 void Form入力1::ShowTappedRules(const calc::TappedHole& hole) {
-  // As the command line explains them, in the window's language.
-  Labelsaishou->setCaption(
-      toolkit::FromUtf8(calc::TappedMinimumRule(hole, toolkit::TranslatedUtf8)));
+  // As the command line explains them, in the window's language, but for the engagement from
+  // the material: the command line's sentence is too long for the box, so the window says the
+  // same in fewer words, with the material as its list names it.
+  QString minimum = toolkit::FromUtf8(calc::TappedMinimumRule(hole, toolkit::TranslatedUtf8));
+  if (!hole.engagement) {
+    const auto material = static_cast<std::size_t>(hole.material - calc::kTappedMaterials.data());
+    minimum = QCoreApplication::translate("Form入力1", "最小長さ：ねじ込み＝呼び径×%1（%2）",
+                                          "the engagement from the material: factor, material")
+                  .arg(toolkit::FromUtf8(hole.material->factorText),
+                       QCoreApplication::translate("Form入力1", kMaterialCaptions[material]));
+  }
+  Labelsaishou->setCaption(minimum);
   Labelsaidai->setCaption(
       toolkit::FromUtf8(calc::TappedMaximumRule(hole, toolkit::TranslatedUtf8)));
 }

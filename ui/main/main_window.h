@@ -7,8 +7,9 @@
 //
 // Each concern has one block in each section below, in the same order: the calculation, the size
 // list, recalculation, the thickness fields, the keypad, nut selection, printing and closing, and
-// the extension panel. Each concern's handlers and wiring live in the file its block names. The controls are private
-// and carry their layout names as objectName; tests and other code find them by that name.
+// the extension panel. Each concern's handlers and wiring live in the file its block names. The
+// controls are private and carry their layout names as objectName; tests and other code find them
+// by that name.
 
 #include <QList>
 #include <QSize>

@@ -4,6 +4,7 @@
 // is one more; the explanations of its lengths depend on its inputs, so the calculation writes
 // them.
 
+#include <QCoreApplication>
 #include <string_view>
 
 #include "calc/calculation_state.h"
@@ -26,6 +27,10 @@ struct NutKind {
   std::int16_t NATTO;
   int captionIndex;  // 0 LabelNut1, 1 LabelHukuro, 2 LabelCut, 3 Labelめねじ
   int frameWidth;    // twips: the width of the kind's drawing
+  // The headings of L3 and L2 where the window's narrow boxes need words of their own, in place
+  // of the kind's (the command line's report has the room for "ねじ込み長さ").
+  const char* Labelboltl3 = nullptr;
+  const char* Labelboltl2 = nullptr;
 };
 
 }  // namespace ui
@@ -37,7 +42,9 @@ using ui::NutKind;
 constexpr NutKind kHexNut{calc::kHexNut, 0, 2475};
 constexpr NutKind kCapNut{calc::kCapNut, 1, 2475};
 constexpr NutKind kCutAnchor{calc::kCutAnchor, 2, 2820};
-constexpr NutKind kTappedHole{calc::kTappedHole, 3, 2475};
+constexpr NutKind kTappedHole{calc::kTappedHole, 3, 2475,
+                              QT_TRANSLATE_NOOP("Form入力1", "  L3 (mm)  ねじ込み"),
+                              QT_TRANSLATE_NOOP("Form入力1", "  L2 (mm)  めねじ深さ")};
 
 }  // namespace
 
@@ -98,9 +105,12 @@ void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& dra
   // Both presets recalculate at once, still with the previous kind; the last run below wins.
   Textwkazu->setText(FromUtf8(calc::IntegerText(*state.HW)));
   Textskazu->setText(FromUtf8(calc::IntegerText(fastening.presets.springWashers)));
-  Labelboltl3->setCaption(caption(fastening.Labelboltl3));
+  const auto heading = [&](const char* own, std::string_view kinds) {
+    return own ? toolkit::Translated("Form入力1", own) : caption(kinds);
+  };
+  Labelboltl3->setCaption(heading(kind.Labelboltl3, fastening.Labelboltl3));
   // The window's own kinds all call L2 the thread; a tapped hole's L2 is its thread depth.
-  Labelboltl2->setCaption(caption(fastening.Labelboltl2));
+  Labelboltl2->setCaption(heading(kind.Labelboltl2, fastening.Labelboltl2));
   state.NATTO = kind.NATTO;
   KEISAN();
   // Leaving a tapped hole, the nested recalculations above explained it once more; the kind's

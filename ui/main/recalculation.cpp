@@ -1,5 +1,8 @@
 // Every change of an input field recalculates at once, nested inside whatever set the text.
 
+#include <QCoreApplication>
+#include <string_view>
+
 #include "calc/keisan.h"
 #include "calc/tapped_hole.h"
 #include "main_window.h"
@@ -11,6 +14,15 @@
 
 using toolkit::FromUtf8;
 using toolkit::Utf8;
+
+namespace {
+
+// Marks the tapped hole's message for the window's translation.
+constexpr std::string_view kTooShallowInTheWindow =
+    QT_TRANSLATE_NOOP("Form入力1", "めねじ深さがねじ込み長さより浅いです。");
+static_assert(kTooShallowInTheWindow == calc::kTooShallowMessage);
+
+}  // namespace
 
 void Form入力1::ConnectRecalculation() {
   const auto onChange = [this](toolkit::TextField* field, void (Form入力1::*handler)()) {
@@ -76,8 +88,9 @@ void Form入力1::KEISAN() {
   Labelmaxlh->setCaption(FromUtf8(out.Labelmaxlh));
   if (out.Textboltl2) Textboltl2->setText(FromUtf8(*out.Textboltl2));
   if (out.LabelinfoCaption) {
-    Labelinfo->setCaption(toolkit::Translated(
-        tapped ? calc::kTappedHoleContext : calc::kMessagesContext, *out.LabelinfoCaption));
+    // The tapped hole's message has an English of the window's own, short enough for the box.
+    Labelinfo->setCaption(
+        toolkit::Translated(tapped ? "Form入力1" : calc::kMessagesContext, *out.LabelinfoCaption));
   }
   Labelinfo->setVisible(out.LabelinfoVisible);
   if (tapped) ShowTappedRules(TappedHoleShown(engagement, depth));
