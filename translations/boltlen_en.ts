@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>材質から</source>
-        <translation>from material</translation>
+        <translation>material</translation>
     </message>
     <message>
         <source>指定なし</source>

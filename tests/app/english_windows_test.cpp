@@ -312,6 +312,16 @@ void EnglishWindowsTest::captionsFit() {
     const QString fault = ButtonFault(*button);
     QVERIFY2(fault.isEmpty(), qPrintable(button->objectName() + u": "_s + fault));
   }
+  // A field's hint, shown while it is empty, in one line between the field's edges.
+  for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
+    if (!field->isVisibleTo(window) || field->placeholderText().isEmpty()) continue;
+    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
+    QVERIFY2(width + 8 <= field->width(),
+             qPrintable(u"%1: \"%2\" needs %3 px, the field is %4"_s.arg(field->objectName(),
+                                                                           field->placeholderText())
+                            .arg(width + 8)
+                            .arg(field->width())));
+  }
   // A window whose labels were all passed over would show nothing wrong.
   QVERIFY(checked > 0);
 }
