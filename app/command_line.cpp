@@ -98,6 +98,11 @@ Options ReadOptions(const QStringList& arguments) {
                      "English when the desktop's language is English, otherwise Japanese."),
       QStringLiteral("language"));
   parser.addOption(lang);
+  const QCommandLineOption extended(
+      QStringLiteral("extended"),
+      QStringLiteral("Open the main window with its extension panel open: a bolt screwed into a "
+                     "tapped hole and the bolt to order."));
+  parser.addOption(extended);
 
   const bool parsed = parser.parse(arguments);
   // The parser prints and exits; a write that fails on the way is reported at the exit
@@ -141,6 +146,7 @@ Options ReadOptions(const QStringList& arguments) {
   Options options;
   if (parser.isSet(screenshot)) options.screenshot = parser.value(screenshot);
   options.language = language;
+  options.extended = parser.isSet(extended);
   return options;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// What boltlen does with its command line. The calculator itself reads no arguments; the options
-// here are for use without a screen: a picture of the window, the version and the help.
+// What boltlen does with its command line: the options for use without a screen (a picture of
+// the window, the version and the help), the windows' language, and starting with the extension
+// panel open.
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ QString NoDisplayMessage();
 struct Options {
   std::optional<QString> screenshot;  // write a PNG of the main window here, then exit
   std::optional<Language> language;   // --lang: the windows' language, whatever the desktop's
+  bool extended = false;              // --extended: the extension panel open from the start
 };
 
 // Reads the options once the application exists. --help, --help-all and --version print and

@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
   app::LoadQtTranslations(app::QtLocaleFor(options.language, system));
   app::LoadProgramTranslation(app::ChooseLanguage(options.language, system.uiLanguages()));
   fontConfiguration.Wait();
-  const std::unique_ptr<app::Windows> windows = app::Start();
+  const std::unique_ptr<app::Windows> windows = app::Start(options.extended);
 
   if (options.screenshot) {
     const QString file = *options.screenshot;

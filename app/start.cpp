@@ -23,10 +23,12 @@ void UseWindowFont() {
   QApplication::setFont(toolkit::WindowFont());
 }
 
-std::unique_ptr<Windows> Start() {
+std::unique_ptr<Windows> Start(bool extensionPanel) {
   RegisterShippedFonts();
   UseWindowFont();
   auto windows = std::make_unique<Windows>();
+  // Before the window is first shown, so that it is centred as wide as it opens.
+  if (extensionPanel) windows->main.OpenPanel();
   windows->splash.Show();
   return windows;
 }

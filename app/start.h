@@ -25,7 +25,7 @@ void UseWindowFont();
 
 // Sets the windows' font for Qt's own windows, creates both windows and shows the splash. Its load
 // shows the main window, loaded and with the first calculation done; then the splash shows in front
-// of it, centred and active.
-std::unique_ptr<Windows> Start();
+// of it, centred and active. With the extension panel, the main window opens with it open.
+std::unique_ptr<Windows> Start(bool extensionPanel = false);
 
 }  // namespace app

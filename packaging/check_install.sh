@@ -23,9 +23,13 @@ done
 
 entry="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-exec_command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 icon=$(sed -n 's/^Icon=//p' "$entry")
-[[ -x "$prefix/bin/$exec_command" ]] || fail "the menu entry starts '$exec_command', not installed"
+# The entry's own command first, then those of its actions.
+exec_commands=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+exec_command=$(head -n 1 <<<"$exec_commands")
+while read -r command; do
+  [[ -x "$prefix/bin/$command" ]] || fail "the menu entry starts '$command', not installed"
+done <<<"$exec_commands"
 [[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ]] ||
   fail "the menu entry's icon '$icon' is not in the hicolor theme"
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"

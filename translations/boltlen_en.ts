@@ -348,6 +348,91 @@
         <source>&#x3000;袋ナットへのねじ込みが浅くなります</source>
         <translation>   The cap nut is not fully engaged</translation>
     </message>
+    <message>
+        <source>鋼</source>
+        <translation>steel</translation>
+    </message>
+    <message>
+        <source>鋳鉄</source>
+        <translation>cast iron</translation>
+    </message>
+    <message>
+        <source>アルミ合金</source>
+        <translation>aluminium alloy</translation>
+    </message>
+    <message>
+        <source>◀ 閉じる</source>
+        <translation>◀ Close</translation>
+    </message>
+    <message>
+        <source>拡張 ▶</source>
+        <translation>More ▶</translation>
+    </message>
+    <message>
+        <source>規格長さ：%1</source>
+        <translation>Stock lengths: %1</translation>
+    </message>
+    <message>
+        <source>めねじ（タップ穴）&#x3000;（図をクリック）</source>
+        <translation>Tapped hole   (click the drawing)</translation>
+    </message>
+    <message>
+        <source>めねじ（タップ穴）</source>
+        <translation>Tapped hole</translation>
+    </message>
+    <message>
+        <source>めねじ側の材質</source>
+        <translation>Material of the tapped part</translation>
+    </message>
+    <message>
+        <source>ねじ込み長さ (mm)</source>
+        <translation>Engagement (mm)</translation>
+    </message>
+    <message>
+        <source>めねじ深さ (mm)</source>
+        <translation>Thread depth (mm)</translation>
+    </message>
+    <message>
+        <source>注文するボルト</source>
+        <translation>Bolt to order</translation>
+    </message>
+    <message>
+        <source>材質から</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>指定なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>めねじ（タップ穴）の図</source>
+        <translation>Tapped hole drawing</translation>
+    </message>
+    <message>
+        <source>規格長さ</source>
+        <translation>Stock lengths</translation>
+    </message>
+    <message>
+        <source>注文リスト</source>
+        <translation>Order list</translation>
+    </message>
+    <message>
+        <source>最小長さ：ねじ込み＝呼び径×%1（%2）</source>
+        <comment>the engagement from the material: factor, material</comment>
+        <translation>Minimum: %1 d engaged (%2)</translation>
+    </message>
+    <message>
+        <source>  L3 (mm)  ねじ込み</source>
+        <translation>  L3 (mm)  engaged</translation>
+    </message>
+    <message>
+        <source>  L2 (mm)  めねじ深さ</source>
+        <translation>  L2 (mm)  depth</translation>
+    </message>
+    <message>
+        <source>めねじ深さがねじ込み長さより浅いです。</source>
+        <translation>Thread depth less than the engagement.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

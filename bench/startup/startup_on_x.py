@@ -3,9 +3,9 @@
 Japanese label.
 
 Usage: bench/startup/startup_on_x.py BUILD_DIR [--rounds N] [--warmup N] [--wm]
-                                     [--baseline PROBE]
+                                     [--baseline PROBE] [--display N]
 
-Starts its own Xvfb (the display number it picks itself, -displayfd), and openbox on it with
+Starts its own Xvfb (the display number it picks itself, -displayfd, or :N with --display), and openbox on it with
 --wm. The X server keeps running between launches as a desktop's does (-noreset): left to
 reset after each program's last connection closes, Xvfb would rebuild its keymap with xkbcomp
 while the next program connects, and every launch would wait for it. Runs the three programs on the xcb platform in interleaved rounds, each round in a
@@ -40,10 +40,10 @@ PROGRAMS = [
 ]
 
 
-def start_x(use_wm):
+def start_x(use_wm, number=None):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        ["Xvfb"] + ([":" + number] if number else []) + ["-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
          "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -96,6 +96,7 @@ def main():
     parser.add_argument("--warmup", type=int, default=3)
     parser.add_argument("--wm", action="store_true", help="run openbox on the X server")
     parser.add_argument("--baseline", help="a startup_probe from an earlier build to compare")
+    parser.add_argument("--display", help="the display number for its Xvfb, instead of a free one")
     options = parser.parse_args()
 
     programs = []
@@ -109,7 +110,7 @@ def main():
             sys.exit(f"startup_on_x: {options.baseline} is not a program")
         programs.append(("baseline", os.path.realpath(options.baseline)))
 
-    display, xvfb, wm = start_x(options.wm)
+    display, xvfb, wm = start_x(options.wm, options.display)
     runtime_dir = tempfile.mkdtemp()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", FIRST_FRAME_TIMES="1",
                XDG_RUNTIME_DIR=runtime_dir, QT_LOGGING_RULES="default.warning=false")

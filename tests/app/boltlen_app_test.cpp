@@ -154,17 +154,23 @@ void BoltlenAppTest::choosePlatform() {
 void BoltlenAppTest::screenshot_data() {
   QTest::addColumn<QStringList>("options");  // besides --screenshot FILE
   QTest::addColumn<QByteArray>("err");       // all of standard error: no notes from Qt
+  QTest::addColumn<int>("width");            // of the main window's picture
 
-  QTest::newRow("no platform given") << QStringList() << QByteArray();
+  QTest::newRow("no platform given") << QStringList() << QByteArray() << 727;
   QTest::newRow("-platform offscreen")
-      << QStringList{u"-platform"_s, u"offscreen"_s} << QByteArray();
+      << QStringList{u"-platform"_s, u"offscreen"_s} << QByteArray() << 727;
   QTest::newRow("an unknown option is ignored")
-      << QStringList{u"--colour"_s, u"red"_s} << QByteArray("boltlen: ignoring --colour red\n");
+      << QStringList{u"--colour"_s, u"red"_s} << QByteArray("boltlen: ignoring --colour red\n")
+      << 727;
+  // The window and the extension panel to its right, 480 pixels wide.
+  QTest::newRow("--extended: the panel open")
+      << QStringList{u"--extended"_s} << QByteArray() << 727 + 480;
 }
 
 void BoltlenAppTest::screenshot() {
   QFETCH(QStringList, options);
   QFETCH(QByteArray, err);
+  QFETCH(int, width);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString file = dir.filePath(u"window.png"_s);
@@ -176,7 +182,7 @@ void BoltlenAppTest::screenshot() {
   QImage picture;
   QVERIFY(picture.load(file, "PNG"));
   // The main window, not the splash in front of it.
-  QCOMPARE(picture.size(), QSize(727, 630));
+  QCOMPARE(picture.size(), QSize(width, 630));
 }
 
 void BoltlenAppTest::withoutDisplay_data() {

@@ -58,7 +58,8 @@ QList<Readable> ReadableTexts(const QWidget& window) {
     } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
       for (int i = 0; i < list->count(); ++i) texts << Readable{name, list->itemText(i)};
     } else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
-      texts << Readable{name, field->text()};
+      texts << Readable{name, field->text()}
+            << Readable{name + u" placeholder"_s, field->placeholderText()};
     }
     texts << Readable{name + u" tooltip"_s, control->toolTip()}
           << Readable{name + u" accessible name"_s, control->accessibleName()};
@@ -80,6 +81,10 @@ class FailingPrintDialog final : public ui::PrintDialog {
 void Choose(Form入力1& w, const QString& choice) {
   if (choice.contains(u"M4"))
     QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), u"M4"_s));
+  if (choice.contains(u"M24")) {
+    QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), u"M24"_s));
+    TypeInto(*Field(w, u"Textatu1"), u"5"_s);
+  }
   if (choice.contains(u"M12")) {
     QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), u"M12"_s));
     TypeInto(*Field(w, u"Textatu1"), u"10"_s);
@@ -89,6 +94,15 @@ void Choose(Form入力1& w, const QString& choice) {
   if (choice.contains(u"cut anchor")) {
     QTest::mouseClick(Find(w, u"Imagecutanchor"_s), Qt::LeftButton);
   }
+  // The extension panel, and in it the tapped hole.
+  if (choice.contains(u"panel") || choice.contains(u"tapped")) {
+    QTest::mouseClick(Find(w, u"CmdPanel"_s), Qt::LeftButton);
+  }
+  if (choice.contains(u"tapped")) QTest::mouseClick(Find(w, u"Imageめねじ"_s), Qt::LeftButton);
+  if (choice.contains(u"aluminium")) Find<QComboBox>(w, u"Combo材質"_s)->setCurrentIndex(2);
+  if (choice.contains(u"depth")) TypeInto(*Field(w, u"Textめねじ深さ"), u"40"_s);
+  if (choice.contains(u"engagement")) TypeInto(*Field(w, u"Textねじ込み"), u"15"_s);
+  if (choice.contains(u"too shallow")) TypeInto(*Field(w, u"Textめねじ深さ"), u"5"_s);
 }
 
 // What is wrong with how a label shows its caption, or nothing: a word broken across lines (it
@@ -159,6 +173,11 @@ void EnglishWindowsTest::noJapaneseInTheMainWindow_data() {
   QTest::newRow("cut anchor") << u"cut anchor"_s;
   QTest::newRow("M4 cut anchor: the no-anchor message") << u"M4 cut anchor"_s;
   QTest::newRow("M12, plates 10 and 12: the stock lengths tooltip") << u"M12 hex nut"_s;
+  QTest::newRow("panel open, M12 cap nut") << u"M12 cap nut panel"_s;
+  QTest::newRow("M12 tapped hole") << u"M12 tapped"_s;
+  QTest::newRow("M12 tapped hole, aluminium, engagement and depth")
+      << u"M12 tapped aluminium engagement depth"_s;
+  QTest::newRow("M12 tapped hole too shallow: no stock lengths") << u"tapped too shallow, M12"_s;
 }
 
 void EnglishWindowsTest::noJapaneseInTheMainWindow() {
@@ -242,6 +261,7 @@ void EnglishWindowsTest::englishPictures_data() {
   QTest::newRow("hex nut") << u"Imageナット"_s;
   QTest::newRow("cap nut") << u"Image袋ナット"_s;
   QTest::newRow("cut anchor: the washers' names") << u"Imagecutanchor"_s;
+  QTest::newRow("tapped hole") << u"Imageめねじ"_s;
 }
 
 // The drawings with words show their English variant, drawn from the same source.
@@ -263,6 +283,11 @@ void EnglishWindowsTest::captionsFit_data() {
   QTest::newRow("cap nut") << u"cap nut"_s;
   QTest::newRow("cut anchor") << u"cut anchor"_s;
   QTest::newRow("M4 cut anchor: the no-anchor message") << u"M4 cut anchor"_s;
+  QTest::newRow("panel open, M12 hex nut") << u"M12 hex nut panel"_s;
+  QTest::newRow("panel open, M24 cap nut: none in range") << u"M24 cap nut panel"_s;
+  QTest::newRow("M12 tapped hole, aluminium") << u"M12 tapped aluminium"_s;
+  QTest::newRow("M12 tapped hole, engagement and depth") << u"M12 tapped engagement depth"_s;
+  QTest::newRow("M12 tapped hole too shallow") << u"M12 tapped too shallow"_s;
 }
 
 // Every caption the user can see, of labels and buttons alike, rendered at its font in its box.
@@ -287,6 +312,16 @@ void EnglishWindowsTest::captionsFit() {
   for (const QPushButton* button : window->findChildren<QPushButton*>()) {
     const QString fault = ButtonFault(*button);
     QVERIFY2(fault.isEmpty(), qPrintable(button->objectName() + u": "_s + fault));
+  }
+  // A field's hint, shown while it is empty, in one line between the field's edges.
+  for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
+    if (!field->isVisibleTo(window) || field->placeholderText().isEmpty()) continue;
+    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
+    QVERIFY2(width + 8 <= field->width(),
+             qPrintable(u"%1: \"%2\" needs %3 px, the field is %4"_s.arg(field->objectName(),
+                                                                           field->placeholderText())
+                            .arg(width + 8)
+                            .arg(field->width())));
   }
   // A window whose labels were all passed over would show nothing wrong.
   QVERIFY(checked > 0);

@@ -2,8 +2,10 @@
 // with the faces this system has, in the part of the box that the controls stacked over the
 // label leave to be seen.
 
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -34,6 +36,19 @@ void Choose(Form入力1& w, const QString& choice) {
   if (choice.endsWith(u"cut anchor")) {
     QTest::mouseClick(Find(w, u"Imagecutanchor"_s), Qt::LeftButton);
   }
+  // The extension panel, and in it the tapped hole.
+  if (choice.contains(u"panel") || choice.contains(u"tapped")) {
+    QTest::mouseClick(Find(w, u"CmdPanel"_s), Qt::LeftButton);
+  }
+  if (choice.contains(u"M12")) {
+    QVERIFY(PickEntry(*Find<toolkit::DropDownList>(w, u"Combom"_s), u"M12"_s));
+    Find<QLineEdit>(w, u"Textatu1"_s)->setText(u"22"_s);
+  }
+  if (choice.contains(u"tapped")) QTest::mouseClick(Find(w, u"Imageめねじ"_s), Qt::LeftButton);
+  if (choice.contains(u"aluminium")) Find<QComboBox>(w, u"Combo材質"_s)->setCurrentIndex(2);
+  if (choice.contains(u"depth")) Find<QLineEdit>(w, u"Textめねじ深さ"_s)->setText(u"40"_s);
+  if (choice.contains(u"engagement")) Find<QLineEdit>(w, u"Textねじ込み"_s)->setText(u"15"_s);
+  if (choice.contains(u"too shallow")) Find<QLineEdit>(w, u"Textめねじ深さ"_s)->setText(u"5"_s);
 }
 
 // Where the layout itself lays a control over a caption's ink: the result boxes cover the ends of
@@ -51,6 +66,10 @@ bool DeliberatelyCovered(const QString& label, const QString& control) {
 // The points of the caption's ink that a control stacked over the label hides, but for those the
 // layout covers on purpose, each with the controls whose boxes hold it.
 QStringList HiddenCaption(toolkit::Label& label, testing_support::Rendering rendering = {}) {
+  // The first drawing of a glyph at the page's scale can differ from later ones by the faint
+  // edge of a stroke, as Qt's glyph cache fills; measured on a cold cache, such an edge would
+  // count as hidden. The caption is drawn once at that scale before it is measured.
+  if (rendering.scale != 0) HiddenInk(label, rendering);
   QStringList hidden;
   for (const QPoint& point : HiddenInk(label, rendering)) {
     const QStringList controls = CoveringControls(label, point);
@@ -127,6 +146,10 @@ void CaptionFitTest::wrappedCaptionsFit_data() {
   QTest::newRow("kind, cap nut") << u"cap nut"_s << u"Labeltype"_s << 2;
   QTest::newRow("kind, cut anchor") << u"cut anchor"_s << u"Labeltype"_s << 2;
   QTest::newRow("no anchor for M4") << u"M4 cut anchor"_s << u"Labelinfo"_s << 3;
+  QTest::newRow("kind, tapped hole") << u"tapped"_s << u"Labeltype"_s << 2;
+  QTest::newRow("tapped hole too shallow") << u"M12 tapped too shallow"_s << u"Labelinfo"_s << 3;
+  QTest::newRow("bolt to order, M12 hex nut") << u"M12 panel hex nut"_s << u"Label推奨"_s << 1;
+  QTest::newRow("stock lengths, M12 hex nut") << u"M12 panel hex nut"_s << u"Label規格長さ"_s << 1;
 }
 
 void CaptionFitTest::wrappedCaptionsFit() {
@@ -160,7 +183,9 @@ void CaptionFitTest::wrappedCaptionsFit() {
 
 void CaptionFitTest::everyLabelFits_data() {
   QTest::addColumn<QString>("choice");
-  for (const char* choice : {"hex nut", "cap nut", "cut anchor", "M4 cut anchor"}) {
+  for (const char* choice : {"hex nut", "cap nut", "cut anchor", "M4 cut anchor", "panel, hex nut",
+                             "M12 panel cap nut", "M12 tapped", "M12 tapped aluminium with depth",
+                             "M12 tapped engagement", "M12 tapped too shallow"}) {
     QTest::newRow(choice) << QString::fromUtf8(choice);
   }
 }

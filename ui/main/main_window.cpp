@@ -20,12 +20,15 @@ Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
 
   BuildLayout();
   BindControls();
+  BuildPanel();
+  BindPanelControls();
   ConnectSizeList();
   ConnectRecalculation();
   ConnectThicknessFields();
   ConnectKeypad();
   ConnectNutSelection();
   ConnectPrintingAndClosing();
+  ConnectPanel();
 
   Commandend->setFocus();
 }

@@ -6,24 +6,37 @@
 // signals or slots of its own; its handlers are plain member functions connected by pointer.
 //
 // Each concern has one block in each section below, in the same order: the calculation, the size
-// list, recalculation, the thickness fields, the keypad, nut selection, printing and closing.
-// Each concern's handlers and wiring live in the file its block names. The controls are private
-// and carry their layout names as objectName; tests and other code find them by that name.
+// list, recalculation, the thickness fields, the keypad, nut selection, printing and closing, and
+// the extension panel. Each concern's handlers and wiring live in the file its block names. The
+// controls are private and carry their layout names as objectName; tests and other code find them
+// by that name.
 
+#include <QList>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "calc/calculation_state.h"
+#include "calc/stock_lengths.h"
+#include "ui/main/current_joint.h"
 #include "ui/main/keypad.h"
 #include "ui/main/print_dialog.h"
 #include "ui/toolkit/window.h"
 
+class QComboBox;
+class QFrame;
 class QPushButton;
+
+namespace calc {
+struct TappedHole;
+}  // namespace calc
 
 namespace ui {
 struct NutKind;
+struct StockLengthTexts;
 }  // namespace ui
 
 namespace toolkit {
@@ -88,6 +101,9 @@ class Form入力1 : public toolkit::Window {
   void LabelNut1_Click();
   void LabelHukuro_Click();
   void LabelCut_Click();
+  // The tapped hole's drawing and caption, in the extension panel.
+  void Imageめねじ_Click();
+  void Labelめねじ_Click();
 
   // Printing and closing (printing_and_closing.cpp).
   void CmdPrin_Click();
@@ -96,6 +112,21 @@ class Form入力1 : public toolkit::Window {
   std::function<std::unique_ptr<ui::PrintDialog>(QWidget* parent)> makePrintDialog;
   // Tells the user that printing stopped; tests put a recorder here.
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
+
+  // Extension panel: a bolt screwed into a tapped hole and the bolt to order, in a panel to the
+  // right of the window, which widens to show it (extension_panel.cpp).
+  void CmdPanel_Click();  // opens the panel, or closes it
+  bool IsPanelOpen() const { return m_panelOpen; }
+  void OpenPanel();
+  void ClosePanel();  // a tapped hole chosen gives way to the hex nut
+  void Combo材質_Click();
+  void Textねじ込み_Change();
+  void Textめねじ深さ_Change();
+  // Puts the order list into its frame in the panel; the window owns it from then on and drops
+  // one put there before.
+  void SetOrderList(QWidget* orderList);
+  // The joint as the window shows it: inputs, results and the bolt to order.
+  ui::CurrentJoint ShownJoint() const;
 
  protected:
   void Form_Load() override;                // main_window.cpp
@@ -167,10 +198,33 @@ class Form入力1 : public toolkit::Window {
   toolkit::Label* Labelsaishou = nullptr;
   toolkit::Label* Labelsaidai = nullptr;
   toolkit::Label* Labelboltl3 = nullptr;
+  toolkit::Label* Labelboltl2 = nullptr;  // names the thread depth for a tapped hole
 
   // Printing and closing.
   void ConnectPrintingAndClosing();
   QPushButton* CmdPrin = nullptr;
   QPushButton* Commandend = nullptr;
   std::unique_ptr<ui::PrintDialog> m_printDialog;
+
+  // Extension panel. Its controls lie beyond the right edge of the window's own client area,
+  // hidden while the panel is closed; the bolt to order is refreshed by every calculation.
+  void BuildPanel();
+  void BindPanelControls();
+  void ConnectPanel();
+  calc::TappedHole TappedHoleShown(const std::string& engagement, const std::string& depth) const;
+  void ShowTappedRules(const calc::TappedHole& hole);
+  void ShowBoltToOrder(const ui::StockLengthTexts& stock);
+  QPushButton* CmdPanel = nullptr;
+  toolkit::Picture* Imageめねじ = nullptr;
+  toolkit::Label* Labelめねじ = nullptr;
+  QComboBox* Combo材質 = nullptr;
+  toolkit::TextField* Textねじ込み = nullptr;
+  toolkit::TextField* Textめねじ深さ = nullptr;
+  toolkit::Label* Label推奨 = nullptr;
+  toolkit::Label* Label規格長さ = nullptr;
+  QFrame* Frameorderlist = nullptr;
+  QList<QWidget*> m_panelControls;  // everything in the panel, shown and hidden together
+  bool m_panelOpen = false;
+  QSize m_closedSize;  // the window's size as the panel opened, given back as it closes
+  std::optional<calc::StockLengths> m_stockLengths;  // of the last calculation
 };

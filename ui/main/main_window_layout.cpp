@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QPushButton>
 #include <QString>
 #include <span>
@@ -225,6 +227,48 @@ constexpr AccessibleName kAccessibleNames[] = {
     {"ImageAtumi", QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 1 2 3 の図")},
 };
 
+// clang-format off
+// The extension panel, to the right of the window's own client area (10905 twips wide), which
+// the window widens by kPanelWidth to show. Its controls start hidden. The button that opens it
+// lies in free space of the window, under the frame of the right column, left of "おわり".
+constexpr ControlRow kPanelButton =
+    {"CmdPanel", Kind::Button, QT_TRANSLATE_NOOP("Form入力1", "拡張 ▶"), 9420, 8475, 1215, 360, kWindowFont, {}};
+constexpr ControlRow kPanel[] = {
+    {"Labelめねじ選択", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "めねじ（タップ穴）　（図をクリック）"), 11085, 720, 6840, 375, GothicBold(12), {.text = kBlack, .back = kLavender, .hidden = true}, Align::Centre},
+    {"Labelめねじ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "めねじ（タップ穴）"), 11175, 1140, 2295, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow, .hidden = true}, Align::Centre},
+    {"Imageめねじ", Kind::Picture, ":/pictures/tapped_hole.svg", 11085, 1260, 2475, 3645, kWindowFont, {.hidden = true}},
+    {"Label材質", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "めねじ側の材質"), 13740, 1260, 4185, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Combo材質", Kind::Choice, "", 13740, 1545, 2700, 405, Gothic(12), {.hidden = true}},
+    {"Labelねじ込み", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ (mm)"), 13740, 2070, 4185, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Textねじ込み", Kind::TextField, "", 13740, 2355, 1800, 450, GothicBold(14.25), {.back = kLightYellow, .hidden = true}, Align::Right},
+    {"Labelめねじ深さ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ (mm)"), 13740, 2940, 4185, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Textめねじ深さ", Kind::TextField, "", 13740, 3225, 1800, 450, GothicBold(14.25), {.back = kLightYellow, .hidden = true}, Align::Right},
+    {"Label注文", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "注文するボルト"), 13740, 3870, 4185, 300, GothicBold(11.25), {.text = kBlack, .hidden = true}, Align::Left},
+    {"Label推奨", Kind::Label, "", 13740, 4200, 4185, 720, GothicBold(15.75), {.text = kBlack, .back = kLightOrange, .sunken = true, .hidden = true}, Align::Centre},
+    {"Label規格長さ", Kind::Label, "", 11085, 5025, 6840, 840, Gothic(11.25), {.hidden = true}, Align::Left},
+    {"Frameorderlist", Kind::Frame, "", 11085, 5955, 6840, 3375, kWindowFont, {.hidden = true}},
+};
+// clang-format on
+
+struct PanelPlaceholder {
+  std::string_view name;
+  std::string_view placeholder;
+};
+constexpr PanelPlaceholder kPanelPlaceholders[] = {
+    {"Textねじ込み", QT_TRANSLATE_NOOP("Form入力1", "材質から")},
+    {"Textめねじ深さ", QT_TRANSLATE_NOOP("Form入力1", "指定なし")},
+};
+
+constexpr AccessibleName kPanelAccessibleNames[] = {
+    {"Imageめねじ", QT_TRANSLATE_NOOP("Form入力1", "めねじ（タップ穴）の図")},
+    {"Combo材質", QT_TRANSLATE_NOOP("Form入力1", "めねじ側の材質")},
+    {"Textねじ込み", QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ (mm)")},
+    {"Textめねじ深さ", QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ (mm)")},
+    {"Label推奨", QT_TRANSLATE_NOOP("Form入力1", "注文するボルト")},
+    {"Label規格長さ", QT_TRANSLATE_NOOP("Form入力1", "規格長さ")},
+    {"Frameorderlist", QT_TRANSLATE_NOOP("Form入力1", "注文リスト")},
+};
+
 bool IsInput(const QWidget* control) {
   return qobject_cast<const toolkit::TextField*>(control) ||
          qobject_cast<const QPushButton*>(control) ||
@@ -308,9 +352,51 @@ void Form入力1::BindControls() {
   BIND(Labelsaishou);
   BIND(Labelsaidai);
   BIND(Labelboltl3);
+  BIND(Labelboltl2);
 
   BIND(CmdPrin);
   BIND(Commandend);
+}
+
+void Form入力1::BuildPanel() {
+  // Made after every control of the window, so that they leave its stacking and its focus order
+  // as they are; none of them overlaps a control of the window.
+  CmdPanel = static_cast<QPushButton*>(toolkit::CreateControl(this, kPanelButton, "Form入力1"));
+  CmdPanel->setFocusPolicy(Qt::NoFocus);
+  for (const ControlRow& row : kPanel) {
+    m_panelControls << toolkit::CreateControl(this, row, "Form入力1");
+  }
+  // The frame that marks the chosen drawing lies over this drawing as over the others, and the
+  // caption over both.
+  Control(*this, "Imageめねじ")->stackUnder(Control(*this, "Shapenatto"));
+  Control(*this, "Labelめねじ")->stackUnder(Control(*this, "LabelNut1"));
+  for (QWidget* control : m_panelControls) {
+    if (IsInput(control) || qobject_cast<QComboBox*>(control)) control->raise();
+  }
+  // Tab goes on from the last of the window's own controls into the panel while it is open.
+  setTabOrder(Control(*this, kTabOrder[std::size(kTabOrder) - 1]), Control(*this, "Combo材質"));
+  setTabOrder(Control(*this, "Combo材質"), Control(*this, "Textねじ込み"));
+  setTabOrder(Control(*this, "Textねじ込み"), Control(*this, "Textめねじ深さ"));
+
+  for (const PanelPlaceholder& entry : kPanelPlaceholders) {
+    Control<toolkit::TextField>(*this, entry.name)
+        ->setPlaceholderText(toolkit::Translated("Form入力1", entry.placeholder));
+  }
+  for (const AccessibleName& entry : kPanelAccessibleNames) {
+    Control(*this, entry.name)
+        ->setAccessibleName(toolkit::Translated("Form入力1", entry.accessible));
+  }
+}
+
+void Form入力1::BindPanelControls() {
+  BIND(Imageめねじ);
+  BIND(Labelめねじ);
+  BIND(Combo材質);
+  BIND(Textねじ込み);
+  BIND(Textめねじ深さ);
+  BIND(Label推奨);
+  BIND(Label規格長さ);
+  BIND(Frameorderlist);
 }
 
 #undef BIND

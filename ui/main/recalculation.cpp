@@ -1,10 +1,12 @@
 // Every change of an input field recalculates at once, nested inside whatever set the text.
 
 #include <QCoreApplication>
+#include <string_view>
 
 #include "calc/keisan.h"
-#include "calc/stock_lengths.h"
+#include "calc/tapped_hole.h"
 #include "main_window.h"
+#include "ui/main/stock_length_texts.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/text_field.h"
@@ -15,61 +17,10 @@ using toolkit::Utf8;
 
 namespace {
 
-QString FormName(calc::ThreadForm form) {
-  return toolkit::Translated(calc::kStockLengthsContext, calc::ThreadFormName(form));
-}
-
-// A length or a run of lengths with its form: "50、55（全ねじ・半ねじ）".
-QString WithForm(const QString& lengths, calc::ThreadForm form) {
-  return QCoreApplication::translate("Form入力1", "%1（%2）", "lengths and their thread form")
-      .arg(lengths, FormName(form));
-}
-
-// "推奨：50 mm（全ねじ・半ねじ）　規格長さ：50、55（全ねじ・半ねじ）／60、65、70、80（全ねじ）":
-// the bolt to order first, then every stock length that suits the joint between the minimum
-// and the maximum, each run of one form followed by it, in the punctuation of the window's
-// language. With none in range, that no standard bolt fits and the nearest that suit below and
-// above. Empty before a size is chosen and while no minimum is shown.
-QString StockLengthsTip(const calc::KeisanOutputs& out, std::optional<std::size_t> sizeRow,
-                        std::int16_t kind) {
-  if (!sizeRow) return {};
-  const auto stock = calc::StockLengthsFor(out, *sizeRow, kind);
-  if (!stock) return {};
-  const auto millimetres = [&](int length) {
-    return WithForm(QCoreApplication::translate("Form入力1", "%1 mm").arg(length),
-                    stock->FormOf(length));
-  };
-  if (!stock->recommended) {
-    QString tip =
-        QCoreApplication::translate("Form入力1", "範囲内に規格品のボルトなし（受注生産）");
-    if (stock->longestBelowMinimum) {
-      tip += QCoreApplication::translate("Form入力1", "　最小長さ未満の最長：%1")
-                 .arg(millimetres(*stock->longestBelowMinimum));
-    }
-    if (stock->shortestAboveMinimum) {
-      tip += QCoreApplication::translate("Form入力1", "　最小長さを超える最短：%1")
-                 .arg(millimetres(*stock->shortestAboveMinimum));
-    }
-    return tip;
-  }
-  const QString between = QCoreApplication::translate("Form入力1", "、", "between stock lengths");
-  QStringList runs;
-  for (const calc::FormRun& run : calc::FormRunsOf(*stock)) {
-    QStringList lengths;
-    for (const int length : run.lengths) lengths << QString::number(length);
-    runs << WithForm(lengths.join(between), run.form);
-  }
-  QString tip =
-      QCoreApplication::translate("Form入力1", "推奨：%1　規格長さ：%2")
-          .arg(WithForm(QCoreApplication::translate("Form入力1", "%1 mm").arg(*stock->recommended),
-                        stock->recommendedForm),
-               runs.join(
-                   QCoreApplication::translate("Form入力1", "／", "between runs of one form")));
-  if (stock->shortEngagement) {
-    tip += QCoreApplication::translate("Form入力1", "　袋ナットへのねじ込みが浅くなります");
-  }
-  return tip;
-}
+// Marks the tapped hole's message for the window's translation.
+constexpr std::string_view kTooShallowInTheWindow =
+    QT_TRANSLATE_NOOP("Form入力1", "めねじ深さがねじ込み長さより浅いです。");
+static_assert(kTooShallowInTheWindow == calc::kTooShallowMessage);
 
 }  // namespace
 
@@ -117,8 +68,14 @@ void Form入力1::KEISAN() {
   const std::string skazu = Utf8(Textskazu->text());
   const std::string spring = Utf8(TextSW厚->text());
   const std::string index = Utf8(Textcb->text());
-  const calc::KeisanOutputs out =
+  calc::KeisanOutputs out =
       calc::KEISAN({atu1, atu2, atu3, wkazu, flat, skazu, spring, index}, state);
+  // A bolt screwed into a tapped hole takes its lengths from the panel's inputs, as the command
+  // line's does from its options.
+  const bool tapped = state.NATTO == calc::kTappedHole;
+  const std::string engagement = Utf8(Textねじ込み->text());
+  const std::string depth = Utf8(Textめねじ深さ->text());
+  if (tapped) calc::AddTappedHole(TappedHoleShown(engagement, depth), state, out);
 
   // None of these controls has a change handler, so the calculation is never re-entered.
   Textatumit->setText(FromUtf8(out.Textatumit));
@@ -131,11 +88,17 @@ void Form入力1::KEISAN() {
   Labelmaxlh->setCaption(FromUtf8(out.Labelmaxlh));
   if (out.Textboltl2) Textboltl2->setText(FromUtf8(*out.Textboltl2));
   if (out.LabelinfoCaption) {
-    Labelinfo->setCaption(toolkit::Translated(calc::kMessagesContext, *out.LabelinfoCaption));
+    // The tapped hole's message has an English of the window's own, short enough for the box.
+    Labelinfo->setCaption(
+        toolkit::Translated(tapped ? "Form入力1" : calc::kMessagesContext, *out.LabelinfoCaption));
   }
   Labelinfo->setVisible(out.LabelinfoVisible);
+  if (tapped) ShowTappedRules(TappedHoleShown(engagement, depth));
 
-  const QString tip = StockLengthsTip(out, m_loadedSizeRow, state.NATTO.value_or(0));
+  m_stockLengths = ui::StockLengthsShown(out, m_loadedSizeRow, state.NATTO.value_or(0));
+  const ui::StockLengthTexts stock = ui::StockLengthTextsFor(m_stockLengths);
+  const QString tip = ui::StockLengthsTip(stock);
   Labelminlh->setToolTip(tip);
   Labelmaxlh->setToolTip(tip);
+  ShowBoltToOrder(stock);
 }

@@ -1,5 +1,7 @@
 #include "control_table.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QPushButton>
 
 #include "drop_down_list.h"
@@ -56,6 +58,13 @@ QWidget* MakeWidget(QWidget* window, const ControlRow& row, const char* context)
       rectangle->setBorder(look.borderWidth, look.border);
       rectangle->setBoxTwips(row.left, row.top, row.width, row.height);
       return rectangle;
+    }
+    case Kind::Choice:
+      return new QComboBox(window);
+    case Kind::Frame: {
+      auto* frame = new QFrame(window);
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+      return frame;
     }
   }
   return nullptr;

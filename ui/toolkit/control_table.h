@@ -25,6 +25,8 @@ enum class Kind {
   DropDownList,  // DropDownList
   Picture,       // Picture; the caption column names its resource
   Rectangle,     // RectangleShape
+  Choice,        // QComboBox without a text part; its owner adds the entries
+  Frame,         // QFrame with a plain one-pixel border, a place for a widget made elsewhere
 };
 
 // A face and a size in points; no face means the window's own font.

@@ -1,0 +1,168 @@
+// The extension panel: what boltlen adds to the window, in a panel to the right of it. The
+// window widens to show the panel and takes back its own size as the panel closes, so that
+// closed it is the window it always was. In the panel: a bolt screwed into a tapped hole, chosen
+// by its drawing as the other kinds are, with the tapped part's material, the engagement and the
+// thread depth; the bolt to order; and a frame for the order list.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "calc/fastening_kinds.h"
+#include "calc/size_table.h"
+#include "calc/tapped_hole.h"
+#include "main_window.h"
+#include "ui/main/stock_length_texts.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/text_field.h"
+#include "ui/toolkit/translated.h"
+#include "ui/toolkit/units.h"
+
+namespace {
+
+// Twips the window widens by to show the panel.
+constexpr int kPanelWidth = 7200;
+
+// The materials as the window names them, in the order of calc::kTappedMaterials; the window's
+// list is short for its box where the command line's report spells the alloy out.
+constexpr std::array<const char*, calc::kTappedMaterials.size()> kMaterialCaptions{
+    QT_TRANSLATE_NOOP("Form入力1", "鋼"),
+    QT_TRANSLATE_NOOP("Form入力1", "鋳鉄"),
+    QT_TRANSLATE_NOOP("Form入力1", "アルミ合金"),
+};
+
+QString ButtonCaption(bool open) {
+  return open ? QCoreApplication::translate("Form入力1", "◀ 閉じる")
+              : QCoreApplication::translate("Form入力1", "拡張 ▶");
+}
+
+}  // namespace
+
+void Form入力1::ConnectPanel() {
+  for (const char* caption : kMaterialCaptions) {
+    Combo材質->addItem(QCoreApplication::translate("Form入力1", caption));
+  }
+  connect(CmdPanel, &QPushButton::clicked, this, &Form入力1::CmdPanel_Click);
+  connect(Combo材質, &QComboBox::currentIndexChanged, this, &Form入力1::Combo材質_Click);
+  connect(Textねじ込み, &QLineEdit::textChanged, this, &Form入力1::Textねじ込み_Change,
+          Qt::DirectConnection);
+  connect(Textめねじ深さ, &QLineEdit::textChanged, this, &Form入力1::Textめねじ深さ_Change,
+          Qt::DirectConnection);
+  auto* orderListLayout = new QVBoxLayout(Frameorderlist);
+  orderListLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+void Form入力1::CmdPanel_Click() {
+  if (m_panelOpen) {
+    ClosePanel();
+  } else {
+    OpenPanel();
+  }
+}
+
+void Form入力1::OpenPanel() {
+  if (m_panelOpen) return;
+  m_panelOpen = true;
+  m_closedSize = size();
+  resize(width() + toolkit::TwipsToPixels(kPanelWidth), height());
+  for (QWidget* control : m_panelControls) control->show();
+  CmdPanel->setText(ButtonCaption(true));
+}
+
+void Form入力1::ClosePanel() {
+  if (!m_panelOpen) return;
+  // The window's own kinds only, once the tapped hole's drawing is gone.
+  if (state.NATTO == calc::kTappedHole) Imageナット_Click();
+  m_panelOpen = false;
+  for (QWidget* control : m_panelControls) control->hide();
+  CmdPanel->setText(ButtonCaption(false));
+  resize(m_closedSize);
+}
+
+void Form入力1::Combo材質_Click() {
+  KEISAN();
+}
+void Form入力1::Textねじ込み_Change() {
+  KEISAN();
+}
+void Form入力1::Textめねじ深さ_Change() {
+  KEISAN();
+}
+
+calc::TappedHole Form入力1::TappedHoleShown(const std::string& engagement,
+                                            const std::string& depth) const {
+  calc::TappedHole hole;
+  const int material = std::max(0, Combo材質->currentIndex());
+  hole.material = &calc::kTappedMaterials[static_cast<std::size_t>(material)];
+  // An empty field gives no value: the engagement from the material, no maximum length.
+  if (!engagement.empty()) hole.engagement = engagement;
+  if (!depth.empty()) hole.threadDepth = depth;
+  return hole;
+}
+
+void Form入力1::ShowTappedRules(const calc::TappedHole& hole) {
+  // As the command line explains them, in the window's language, but for the engagement from
+  // the material: the command line's sentence is too long for the box, so the window says the
+  // same in fewer words, with the material as its list names it.
+  QString minimum = toolkit::FromUtf8(calc::TappedMinimumRule(hole, toolkit::TranslatedUtf8));
+  if (!hole.engagement) {
+    const auto material = static_cast<std::size_t>(hole.material - calc::kTappedMaterials.data());
+    minimum = QCoreApplication::translate("Form入力1", "最小長さ：ねじ込み＝呼び径×%1（%2）",
+                                          "the engagement from the material: factor, material")
+                  .arg(toolkit::FromUtf8(hole.material->factorText),
+                       QCoreApplication::translate("Form入力1", kMaterialCaptions[material]));
+  }
+  Labelsaishou->setCaption(minimum);
+  Labelsaidai->setCaption(
+      toolkit::FromUtf8(calc::TappedMaximumRule(hole, toolkit::TranslatedUtf8)));
+}
+
+void Form入力1::ShowBoltToOrder(const ui::StockLengthTexts& stock) {
+  Label推奨->setCaption(stock.recommended);
+  QString lengths = stock.noneInRange;
+  if (!stock.recommended.isEmpty()) {
+    lengths = QCoreApplication::translate("Form入力1", "規格長さ：%1").arg(stock.inRange) +
+              stock.shortEngagement;
+  }
+  Label規格長さ->setCaption(lengths);
+}
+
+void Form入力1::SetOrderList(QWidget* orderList) {
+  for (QWidget* old : Frameorderlist->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    delete old;
+  }
+  Frameorderlist->layout()->addWidget(orderList);
+}
+
+ui::CurrentJoint Form入力1::ShownJoint() const {
+  ui::CurrentJoint joint;
+  if (m_loadedSizeRow) joint.size = toolkit::FromUtf8(calc::kSizeTable[*m_loadedSizeRow].text);
+  joint.kind = state.NATTO.value_or(calc::kHexNut);
+  joint.plates = {Textatu1->text(), Textatu2->text(), Textatu3->text()};
+  joint.flatWashers = Textwkazu->text();
+  joint.flatWasherThickness = Text平W厚->text();
+  joint.springWashers = Textskazu->text();
+  joint.springWasherThickness = TextSW厚->text();
+  joint.material =
+      &calc::kTappedMaterials[static_cast<std::size_t>(std::max(0, Combo材質->currentIndex()))];
+  joint.engagement = Textねじ込み->text();
+  joint.threadDepth = Textめねじ深さ->text();
+  joint.L1 = Textboltl1->text();
+  joint.L2 = Textboltl2->text();
+  joint.L3 = Textboltl3->text();
+  joint.minimum = Labelminlh->caption();
+  joint.maximum = Labelmaxlh->caption();
+  if (m_stockLengths) {
+    joint.recommendedLength = m_stockLengths->recommended;
+    joint.recommendedForm = m_stockLengths->recommendedForm;
+  }
+  joint.recommended = Label推奨->caption();
+  if (Labelinfo->isVisibleTo(this)) joint.message = Labelinfo->caption();
+  return joint;
+}
