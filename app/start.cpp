@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "app/shipped_fonts.h"
+#include "ui/order/order_from_joint.h"
+#include "ui/order/order_list_widget.h"
 #include "ui/toolkit/fonts.h"
 #include "version.h"
 
@@ -23,10 +25,23 @@ void UseWindowFont() {
   QApplication::setFont(toolkit::WindowFont());
 }
 
+namespace {
+
+// The order list in the extension panel: "リストに追加" takes the joint the window shows.
+QWidget* MakeOrderList(Form入力1& window) {
+  auto* list = new ui::OrderListWidget;
+  QObject::connect(list, &ui::OrderListWidget::addRequested, list,
+                   [&window, list] { list->addEntry(ui::EntryForJoint(window.ShownJoint())); });
+  return list;
+}
+
+}  // namespace
+
 std::unique_ptr<Windows> Start(bool extensionPanel) {
   RegisterShippedFonts();
   UseWindowFont();
   auto windows = std::make_unique<Windows>();
+  windows->main.makeOrderList = MakeOrderList;
   // Before the window is first shown, so that it is centred as wide as it opens.
   if (extensionPanel) windows->main.OpenPanel();
   windows->splash.Show();

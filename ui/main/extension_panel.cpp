@@ -69,6 +69,10 @@ void Form入力1::CmdPanel_Click() {
 void Form入力1::OpenPanel() {
   if (m_panelOpen) return;
   m_panelOpen = true;
+  if (makeOrderList) {
+    SetOrderList(makeOrderList(*this));
+    makeOrderList = nullptr;
+  }
   m_closedSize = size();
   resize(width() + toolkit::TwipsToPixels(kPanelWidth), height());
   for (QWidget* control : m_panelControls) control->show();

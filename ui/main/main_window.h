@@ -125,6 +125,9 @@ class Form入力1 : public toolkit::Window {
   // Puts the order list into its frame in the panel; the window owns it from then on and drops
   // one put there before.
   void SetOrderList(QWidget* orderList);
+  // Makes the order list as the panel first opens, so that a start without the panel makes
+  // none; the program puts its order list here.
+  std::function<QWidget*(Form入力1& window)> makeOrderList;
   // The joint as the window shows it: inputs, results and the bolt to order.
   ui::CurrentJoint ShownJoint() const;
 
