@@ -25,17 +25,12 @@ void UseWindowFont() {
   QApplication::setFont(toolkit::WindowFont());
 }
 
-namespace {
-
-// The order list in the extension panel: "リストに追加" takes the joint the window shows.
 QWidget* MakeOrderList(Form入力1& window) {
   auto* list = new ui::OrderListWidget;
   QObject::connect(list, &ui::OrderListWidget::addRequested, list,
                    [&window, list] { list->addEntry(ui::EntryForJoint(window.ShownJoint())); });
   return list;
 }
-
-}  // namespace
 
 std::unique_ptr<Windows> Start(bool extensionPanel) {
   RegisterShippedFonts();

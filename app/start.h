@@ -23,6 +23,10 @@ void SetIdentity();
 // proportional Gothic face.
 void UseWindowFont();
 
+// The order list in the extension panel, made as the panel first opens: "リストに追加" takes the
+// joint the window shows.
+QWidget* MakeOrderList(Form入力1& window);
+
 // Sets the windows' font for Qt's own windows, creates both windows and shows the splash. Its load
 // shows the main window, loaded and with the first calculation done; then the splash shows in front
 // of it, centred and active. With the extension panel, the main window opens with it open.

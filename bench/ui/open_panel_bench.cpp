@@ -1,12 +1,14 @@
 // Opening the extension panel as the button does: the window widens, the panel's controls show,
 // and the window is drawn with them. The first opening in a window polishes the panel's controls
-// and draws its picture for the first time; later ones find them ready. Closing is not timed.
+// and draws its picture for the first time, and makes the order list as the program does; later
+// ones find them ready. Closing is not timed.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <memory>
 
+#include "app/start.h"
 #include "ui/main/main_window.h"
 
 namespace {
@@ -22,6 +24,7 @@ void BM_FirstOpening(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto window = std::make_unique<Form入力1>();
+    window->makeOrderList = app::MakeOrderList;
     window->Show();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -37,6 +40,7 @@ BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond);
 
 void BM_OpeningAgain(benchmark::State& state) {
   Form入力1 window;
+  window.makeOrderList = app::MakeOrderList;
   window.Show();
   OpenAndDraw(window);
   for (auto _ : state) {
