@@ -1,7 +1,9 @@
 #include "standard_output.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +15,7 @@ namespace {
 
 bool outputWasClosed = false;
 
+#ifndef _WIN32
 bool IsOpen(int descriptor) {
   return fcntl(descriptor, F_GETFD) != -1 || errno != EBADF;
 }
@@ -25,6 +28,7 @@ void HoldClosed(int descriptor, int mode) {
     close(held);
   }
 }
+#endif
 
 void CheckStandardOutput() {
   const bool flushed = std::fflush(stdout) == 0;
@@ -44,10 +48,13 @@ void CheckStandardOutput() {
 }  // namespace
 
 void WatchStandardOutput() {
+#ifndef _WIN32
   if (!IsOpen(STDIN_FILENO)) HoldClosed(STDIN_FILENO, O_RDONLY);
   outputWasClosed = !IsOpen(STDOUT_FILENO);
   if (outputWasClosed) HoldClosed(STDOUT_FILENO, O_RDONLY);
   if (!IsOpen(STDERR_FILENO)) HoldClosed(STDERR_FILENO, O_RDONLY);
+#endif
+  // A Windows GUI program has no standard streams unless it was started with them redirected.
   std::atexit(CheckStandardOutput);
 }
 

@@ -29,22 +29,10 @@ PROGRAMS = [
     ("text", "bare_text_window.exe"),
 ]
 HERE = os.path.dirname(os.path.realpath(__file__))
+sys.path.insert(0, HERE)
+from startup_on_x import spread, start_x  # noqa: E402  the same display and figures
+
 WINE_RUN = os.path.join(HERE, "..", "..", "scripts", "windows", "wine-run")
-
-
-def start_x():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-         "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.terminate()
-        sys.exit("startup_under_wine: Xvfb did not start")
-    return ":" + number, xvfb
 
 
 def run_once(program, env):
@@ -58,12 +46,6 @@ def run_once(program, env):
     if b"frame " not in result.stdout:
         sys.exit(f"startup_under_wine: {os.path.basename(program)} reported no frames")
     return elapsed
-
-
-def spread(values):
-    quartiles = statistics.quantiles(values, n=4) if len(values) > 1 else [values[0]] * 3
-    return f"{quartiles[1]:.3f}  (quartiles {quartiles[0]:.3f}..{quartiles[2]:.3f}, " \
-           f"range {min(values):.3f}..{max(values):.3f})"
 
 
 def main():
@@ -80,7 +62,7 @@ def main():
             sys.exit(f"startup_under_wine: {path} is not built")
         programs.append((name, path))
 
-    display, xvfb = start_x()
+    display, xvfb, _ = start_x(False)
     env = dict(os.environ, DISPLAY=display, FIRST_FRAME_TIMES="1")
     # One wineserver for the whole run; the first program starts it.
     prefix = env.get("BOLTLEN_WINEPREFIX") or os.path.join(
