@@ -21,7 +21,9 @@ from xml.sax.saxutils import quoteattr
 UPGRADE_CODE = "8B0E5B2C-1F4E-4C55-9E2A-6D3B4C0A7E11"
 NAMESPACE = uuid.UUID(UPGRADE_CODE)
 REGISTRY_KEY = r"Software\boltlen"
-START_MENU_NAME = "ボルト長さ計算"
+# wixl (msitools 0.102) writes an empty name for a shortcut whose name is not plain ASCII, and
+# msibuild crashes when given one: the entry is named after the program until that is solved.
+START_MENU_NAME = "boltlen"
 
 
 def guid(name: str) -> str:
