@@ -109,7 +109,7 @@ class ExtensionPanelTest : public QObject {
   void tappedHoleAsTheCommandLine_data();
   void tappedHoleAsTheCommandLine();
   void tappedFieldsRecalculateAtEveryKey();
-  void specifiedKindAfterTheTappedHole();
+  void windowKindAfterTheTappedHole();
   void closingGivesTheWindowBack_data();
   void closingGivesTheWindowBack();
   void closingWithTheTappedHoleChosen();
@@ -221,7 +221,7 @@ void ExtensionPanelTest::tappedFieldsRecalculateAtEveryKey() {
 
 // A drawing of the window's own after the tapped hole: that kind, as if the tapped hole had
 // never been chosen.
-void ExtensionPanelTest::specifiedKindAfterTheTappedHole() {
+void ExtensionPanelTest::windowKindAfterTheTappedHole() {
   for (const QString& drawing : {u"Imageナット"_s, u"Image袋ナット"_s, u"Imagecutanchor"_s}) {
     Form入力1 fresh;
     fresh.Show();
@@ -260,7 +260,7 @@ void ExtensionPanelTest::closingGivesTheWindowBack() {
   QFETCH(int, steps);
   Form入力1 w;
   w.Show();
-  const auto allSteps = testing_support::SpecifiedWindowSteps();
+  const auto allSteps = testing_support::WindowSteps();
   for (int i = 0; i < steps; ++i) QVERIFY(allSteps[i].run(w));
   const QSize size = w.size();
   const QImage before = WindowPicture(w);

@@ -22,7 +22,7 @@ struct WindowStep {
   std::function<bool(QWidget& window)> run;
 };
 
-inline QList<WindowStep> SpecifiedWindowSteps() {
+inline QList<WindowStep> WindowSteps() {
   using namespace Qt::StringLiterals;
   const auto click = [](QWidget& w, const QString& name) {
     QTest::mouseClick(Find(w, name), Qt::LeftButton);

@@ -1,5 +1,5 @@
 // The window with its extension panel closed is the window it was before the panel: after each
-// step of window_steps.h it is drawn as the pictures in specified_window/ show it, made by the
+// step of window_steps.h it is drawn as the pictures in window_without_panel/ show it, made by the
 // build before the panel, but for the button that opens the panel, which lies where those
 // pictures show nothing but the window's background. Opening and closing the panel on the way
 // changes nothing either.
@@ -31,13 +31,13 @@ QStringList DifferencesOutside(const QImage& before, const QImage& after, const 
 }
 
 QImage Baseline(const char* step) {
-  return QImage(QStringLiteral(BOLTLEN_SPECIFIED_WINDOW_DIR "/%1.png").arg(QString::fromUtf8(step)))
+  return QImage(QStringLiteral(BOLTLEN_WINDOW_WITHOUT_PANEL_DIR "/%1.png").arg(QString::fromUtf8(step)))
       .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
 
-class SpecifiedWindowTest : public QObject {
+class WindowWithoutPanelTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -45,19 +45,19 @@ class SpecifiedWindowTest : public QObject {
   void sameAsBeforeThePanel();
 };
 
-void SpecifiedWindowTest::sameAsBeforeThePanel_data() {
+void WindowWithoutPanelTest::sameAsBeforeThePanel_data() {
   QTest::addColumn<bool>("openAndClose");
   QTest::newRow("panel never opened") << false;
   QTest::newRow("panel opened and closed before each picture") << true;
 }
 
-void SpecifiedWindowTest::sameAsBeforeThePanel() {
+void WindowWithoutPanelTest::sameAsBeforeThePanel() {
   QFETCH(bool, openAndClose);
   Form入力1 w;
   w.Show();
   QPushButton* const panelButton = Button(w, u"CmdPanel");
   const QRect button = panelButton->geometry();
-  for (const testing_support::WindowStep& step : testing_support::SpecifiedWindowSteps()) {
+  for (const testing_support::WindowStep& step : testing_support::WindowSteps()) {
     QVERIFY2(step.run(w), step.name);
     if (openAndClose) {
       QTest::mouseClick(panelButton, Qt::LeftButton);
@@ -87,5 +87,5 @@ void SpecifiedWindowTest::sameAsBeforeThePanel() {
   }
 }
 
-BOLTLEN_WIDGET_TEST_MAIN(SpecifiedWindowTest)
-#include "specified_window_test.moc"
+BOLTLEN_WIDGET_TEST_MAIN(WindowWithoutPanelTest)
+#include "window_without_panel_test.moc"
