@@ -83,6 +83,20 @@ def run_once(program, env):
     return max(drawn for _, drawn in windows.values()), windows, usage.ru_maxrss
 
 
+def interleaved_rounds(programs, run, env, rounds, warmup):
+    """Runs every program once a round, each round in a turned order, so that a slow spell of
+    the shared machine falls on all alike; returns each program's results by name."""
+    for _ in range(warmup):
+        for _, path in programs:
+            run(path, env)
+    results = {name: [] for name, _ in programs}
+    for round_number in range(rounds):
+        turn = round_number % len(programs)
+        for name, path in programs[turn:] + programs[:turn]:
+            results[name].append(run(path, env))
+    return results
+
+
 def spread(values):
     quartiles = statistics.quantiles(values, n=4) if len(values) > 1 else [values[0]] * 3
     return f"{quartiles[1]:.3f}  (quartiles {quartiles[0]:.3f}..{quartiles[2]:.3f}, " \
@@ -114,15 +128,8 @@ def main():
     runtime_dir = tempfile.mkdtemp()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", FIRST_FRAME_TIMES="1",
                XDG_RUNTIME_DIR=runtime_dir, QT_LOGGING_RULES="default.warning=false")
-    results = {name: [] for name, _ in programs}
     try:
-        for _ in range(options.warmup):
-            for _, path in programs:
-                run_once(path, env)
-        for round_number in range(options.rounds):
-            turn = round_number % len(programs)
-            for name, path in programs[turn:] + programs[:turn]:
-                results[name].append(run_once(path, env))
+        results = interleaved_rounds(programs, run_once, env, options.rounds, options.warmup)
     finally:
         for process in (wm, xvfb):
             if process:

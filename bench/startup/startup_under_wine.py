@@ -30,7 +30,7 @@ PROGRAMS = [
 ]
 HERE = os.path.dirname(os.path.realpath(__file__))
 sys.path.insert(0, HERE)
-from startup_on_x import spread, start_x  # noqa: E402  the same display and figures
+from startup_on_x import interleaved_rounds, spread, start_x  # noqa: E402  the same display and figures
 
 WINE_RUN = os.path.join(HERE, "..", "..", "scripts", "windows", "wine-run")
 
@@ -69,19 +69,12 @@ def main():
         env.get("XDG_CACHE_HOME", os.path.expanduser("~/.cache")), "boltlen", "wine-prefix")
     env["WINEPREFIX"] = prefix
     server = None
-    results = {name: [] for name, _ in programs}
     try:
         subprocess.run([WINE_RUN, "cmd", "/c", "exit"], env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
         server = subprocess.Popen(["wineserver", "-p", "-f"], env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(options.warmup):
-            for _, path in programs:
-                run_once(path, env)
-        for round_number in range(options.rounds):
-            turn = round_number % len(programs)
-            for name, path in programs[turn:] + programs[:turn]:
-                results[name].append(run_once(path, env))
+        results = interleaved_rounds(programs, run_once, env, options.rounds, options.warmup)
     finally:
         subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
         if server:
