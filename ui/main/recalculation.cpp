@@ -1,6 +1,7 @@
 // Every change of an input field recalculates at once, nested inside whatever set the text.
 
 #include <QCoreApplication>
+#include <optional>
 #include <string_view>
 
 #include "calc/keisan.h"
@@ -75,7 +76,11 @@ void Form入力1::KEISAN() {
   const bool tapped = state.NATTO == calc::kTappedHole;
   const std::string engagement = Utf8(Textねじ込み->text());
   const std::string depth = Utf8(Textめねじ深さ->text());
-  if (tapped) calc::AddTappedHole(TappedHoleShown(engagement, depth), state, out);
+  std::optional<calc::TappedHole> hole;
+  if (tapped) {
+    hole = TappedHoleShown(engagement, depth);
+    calc::AddTappedHole(*hole, state, out);
+  }
 
   // None of these controls has a change handler, so the calculation is never re-entered.
   Textatumit->setText(FromUtf8(out.Textatumit));
@@ -93,7 +98,7 @@ void Form入力1::KEISAN() {
         toolkit::Translated(tapped ? "Form入力1" : calc::kMessagesContext, *out.LabelinfoCaption));
   }
   Labelinfo->setVisible(out.LabelinfoVisible);
-  if (tapped) ShowTappedRules(TappedHoleShown(engagement, depth));
+  if (hole) ShowTappedRules(*hole);
 
   m_stockLengths = ui::StockLengthsShown(out, m_loadedSizeRow, state.NATTO.value_or(0));
   const ui::StockLengthTexts stock = ui::StockLengthTextsFor(m_stockLengths);
