@@ -21,9 +21,9 @@ from xml.sax.saxutils import quoteattr
 UPGRADE_CODE = "8B0E5B2C-1F4E-4C55-9E2A-6D3B4C0A7E11"
 NAMESPACE = uuid.UUID(UPGRADE_CODE)
 REGISTRY_KEY = r"Software\boltlen"
-# wixl (msitools 0.102) writes an empty name for a shortcut whose name is not plain ASCII, and
-# msibuild crashes when given one: the entry is named after the program until that is solved.
-START_MENU_NAME = "boltlen"
+# A long name with an 8.3 name for systems that keep to short names. Its Japanese reaches the MSI
+# only when wixl runs with WINDOWS_LANGUAGE=ja (scripts/package-windows).
+START_MENU_NAME = "BOLTLEN|ボルト長さ計算"
 
 
 def guid(name: str) -> str:
@@ -44,10 +44,10 @@ def main() -> int:
     add = lines.append
     add('<?xml version="1.0" encoding="utf-8"?>')
     add('<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">')
-    add(f'  <Product Id="*" Name="boltlen" Language="1041" Codepage="65001" Version="{version}"'
+    add(f'  <Product Id="*" Name="boltlen" Language="1041" Codepage="932" Version="{version}"'
         f' Manufacturer="the boltlen developers" UpgradeCode="{UPGRADE_CODE}">')
     add('    <Package InstallerVersion="500" Compressed="yes" InstallScope="perUser"'
-        ' SummaryCodepage="65001"'
+        ' SummaryCodepage="932"'
         ' Description="boltlen: bolt length calculator"/>')
     add('    <Property Id="ARPNOMODIFY" Value="1"/>')
     add('    <MajorUpgrade DowngradeErrorMessage="A newer boltlen is installed."/>')
