@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the WiX source of boltlen's MSI from an installed tree.
 
-  make_wxs.py TREE VERSION OUTPUT.wxs
+  make_wxs.py TREE VERSION OUTPUT.wxs [ICON.ico]
 
-The files are named relative to TREE: wixl runs in it.
+The files are named relative to TREE: wixl runs in it. ICON, given with the window, is the Start
+menu entry's and the uninstall entry's icon.
 
 Every file under TREE is installed into the user's own program folder,
 %LOCALAPPDATA%\\Programs\\boltlen, without administrator rights. One component per folder holds
@@ -12,6 +13,7 @@ The Start menu entry is made when TREE holds boltlen.exe. The folder is added to
 afterwards (scripts/package-windows adds the Environment table that wixl cannot write).
 """
 
+import os
 import sys
 import uuid
 from pathlib import Path
@@ -39,7 +41,12 @@ def identifier(prefix: str, relative: str) -> str:
 
 def main() -> int:
     tree, version, output = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
+    # wixl finds files only by paths relative to where it runs.
+    icon = os.path.relpath(sys.argv[4], tree) if len(sys.argv) > 4 else None
     with_window = (tree / "boltlen.exe").is_file()
+    if with_window and icon is None:
+        print("make_wxs.py: the window's package needs its icon", file=sys.stderr)
+        return 2
     lines = []
     add = lines.append
     add('<?xml version="1.0" encoding="utf-8"?>')
@@ -53,7 +60,8 @@ def main() -> int:
     add('    <MajorUpgrade DowngradeErrorMessage="A newer boltlen is installed."/>')
     add('    <Media Id="1" Cabinet="boltlen.cab" EmbedCab="yes"/>')
     if with_window:
-        add('    <Icon Id="boltlen.ico" SourceFile="boltlen.exe"/>')
+        # The icon file alone: the installer keeps a copy of it in the package and on disk.
+        add(f'    <Icon Id="boltlen.ico" SourceFile={quoteattr(icon)}/>')
         add('    <Property Id="ARPPRODUCTICON" Value="boltlen.ico"/>')
 
     components = []
