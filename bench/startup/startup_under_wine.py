@@ -5,8 +5,9 @@ one Japanese label, the Windows builds of the same three programs as startup_on_
 Usage: bench/startup/startup_under_wine.py BUILD_WINDOWS_DIR [--rounds N] [--warmup N]
 
 Give it a Windows build tree configured with -DBOLTLEN_BENCH=ON and the targets
-startup_probe, bare_window and bare_text_window built. Starts its own Xvfb and keeps one
-wineserver running for the whole run, as a Windows desktop keeps its session, in the project's
+startup_probe, bare_window and bare_text_window built. Starts its own Xvfb with openbox on it
+(without a window manager, Wine waits two seconds for every window it hides at exit, which
+would swamp the figures) and keeps one wineserver running for the whole run, as a Windows desktop keeps its session, in the project's
 Wine prefix (scripts/windows/wine-run). Each program ends once every window it shows has drawn
 its first frame; as the Windows clock is not the one this script reads, each run is timed as a
 whole process, from launch to exit. The three run in interleaved rounds, each round in a turned
@@ -62,7 +63,7 @@ def main():
             sys.exit(f"startup_under_wine: {path} is not built")
         programs.append((name, path))
 
-    display, xvfb, _ = start_x(False)
+    display, xvfb, wm = start_x(True)
     env = dict(os.environ, DISPLAY=display, FIRST_FRAME_TIMES="1")
     # One wineserver for the whole run; the first program starts it.
     prefix = env.get("BOLTLEN_WINEPREFIX") or os.path.join(
@@ -79,10 +80,12 @@ def main():
         subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
         if server:
             server.wait()
+        wm.terminate()
+        wm.wait()
         xvfb.terminate()
         xvfb.wait()
 
-    print(f"{options.rounds} interleaved rounds under Wine on Xvfb {display}, launch to exit\n")
+    print(f"{options.rounds} interleaved rounds under Wine on Xvfb {display} with openbox, launch to exit\n")
     labels = {"boltlen": "boltlen, both windows", "bare": "bare window",
               "text": "bare window, one label"}
     for name, _ in programs:

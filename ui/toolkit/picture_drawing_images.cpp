@@ -2,6 +2,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <array>
+#include <optional>
 
 #include "picture_drawing.h"
 #include "picture_language.h"
@@ -23,16 +24,21 @@ QString ImageName(const QString& firstImage, int scale) {
 
 struct PictureDrawing::Source {
   QString resource;
-  std::array<QImage, kScales.size()> images;
+  // The finer images are read when first drawn: most screens never need them, and reading them
+  // all took most of the window's start under Wine.
+  std::array<std::optional<QImage>, kScales.size()> images;
+
+  const QImage& image(std::size_t scale) {
+    if (!images[scale]) images[scale] = QImage(ImageName(resource, kScales[scale]));
+    return *images[scale];
+  }
 };
 
 PictureDrawing::PictureDrawing(const QString& resource) : m_source(std::make_unique<Source>()) {
   QString image = resource;
   if (image.endsWith(QStringLiteral(".svg"))) image.replace(image.size() - 4, 4, QStringLiteral(".png"));
   m_source->resource = PictureInLanguage(image);
-  for (std::size_t i = 0; i < kScales.size(); ++i) {
-    m_source->images[i] = QImage(ImageName(m_source->resource, kScales[i]));
-  }
+  m_source->image(0);
 }
 
 PictureDrawing::~PictureDrawing() = default;
@@ -42,11 +48,11 @@ QString PictureDrawing::resource() const {
 }
 
 bool PictureDrawing::isValid() const {
-  return !m_source->images.front().isNull();
+  return !m_source->image(0).isNull();
 }
 
 QSize PictureDrawing::size() const {
-  return m_source->images.front().size();
+  return m_source->image(0).size();
 }
 
 void PictureDrawing::draw(QPainter& painter, const QRectF& target) const {
@@ -56,16 +62,17 @@ void PictureDrawing::draw(QPainter& painter, const QRectF& target) const {
   const bool forPaper = device && (device->devType() == QInternal::Printer ||
                                    device->devType() == QInternal::Picture);
   const double ratio = device ? device->devicePixelRatioF() : 1.0;
-  const QImage* chosen = &m_source->images.back();
+  const QImage* chosen = nullptr;
   for (std::size_t i = 0; i < kScales.size() && !forPaper; ++i) {
-    if (!m_source->images[i].isNull() && kScales[i] >= ratio) {
-      chosen = &m_source->images[i];
+    if (kScales[i] >= ratio && !m_source->image(i).isNull()) {
+      chosen = &m_source->image(i);
       break;
     }
   }
-  if (chosen->isNull()) chosen = &m_source->images.front();
+  if (!chosen) chosen = &m_source->image(kScales.size() - 1);
+  if (chosen->isNull()) chosen = &m_source->image(0);
   painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, chosen != &m_source->images.front());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, chosen != &m_source->image(0));
   painter.drawImage(target, *chosen);
   painter.restore();
 }
