@@ -7,10 +7,10 @@ Usage: bench/startup/startup_under_wine.py BUILD_WINDOWS_DIR [--rounds N] [--war
 Give it a Windows build tree configured with -DBOLTLEN_BENCH=ON and the targets
 startup_probe, bare_window and bare_text_window built. Starts its own Xvfb with openbox on it
 (without a window manager, Wine waits two seconds for every window it hides at exit, which
-would swamp the figures) and keeps one wineserver running for the whole run, as a Windows desktop keeps its session, in the project's
-Wine prefix (scripts/windows/wine-run). Each program ends once every window it shows has drawn
-its first frame; as the Windows clock is not the one this script reads, each run is timed as a
-whole process, from launch to exit. The three run in interleaved rounds, each round in a turned
+would swamp the figures) and keeps one wineserver running for the whole run, as a Windows
+desktop keeps its session, in the project's Wine prefix (scripts/windows/wine-run). Each
+program ends once every window it shows has drawn its first frame; as the Windows clock is not
+the one this script reads, each run is timed as a whole process, from launch to exit. The three run in interleaved rounds, each round in a turned
 order, so that a slow spell of the shared machine falls on all three alike.
 
 Prints the medians of the per-round ratios, boltlen against each bare program, with their
@@ -85,7 +85,8 @@ def main():
         xvfb.terminate()
         xvfb.wait()
 
-    print(f"{options.rounds} interleaved rounds under Wine on Xvfb {display} with openbox, launch to exit\n")
+    print(f"{options.rounds} interleaved rounds under Wine on Xvfb {display} with openbox,"
+          " launch to exit\n")
     labels = {"boltlen": "boltlen, both windows", "bare": "bare window",
               "text": "bare window, one label"}
     for name, _ in programs:

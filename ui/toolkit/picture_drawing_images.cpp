@@ -38,7 +38,6 @@ PictureDrawing::PictureDrawing(const QString& resource) : m_source(std::make_uni
   QString image = resource;
   if (image.endsWith(QStringLiteral(".svg"))) image.replace(image.size() - 4, 4, QStringLiteral(".png"));
   m_source->resource = PictureInLanguage(image);
-  m_source->image(0);
 }
 
 PictureDrawing::~PictureDrawing() = default;
