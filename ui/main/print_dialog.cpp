@@ -1,7 +1,9 @@
 #include "print_dialog.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,6 +11,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+
+#include "ui/toolkit/checked_file.h"
 
 namespace ui {
 namespace {
@@ -36,16 +40,21 @@ class SystemPrintDialog final : public PrintDialog {
   int Copies() const override { return m_copies; }
 
   bool PrintWindow(QWidget& window, int copy, int copies) override {
-    return m_copiesOnPrinter.Print(window, copy, copies);
+    const bool printed = m_copiesOnPrinter.Print(window, copy, copies);
+    m_failure = printed ? QString() : m_copiesOnPrinter.FailureReason();
+    return printed;
   }
 
   bool PrintDocument(const QTextDocument& document) override {
     // A document is one job whatever the number of copies, so the printer makes them.
     m_printer.setCopyCount(std::max(m_copies, 1));
-    const bool printed = PrintDocumentOnPrinter(document, m_printer);
+    m_failure.clear();
+    const bool printed = PrintDocumentOnPrinter(document, m_printer, &m_failure);
     m_printer.setCopyCount(1);
     return printed;
   }
+
+  QString FailureReason() const override { return m_failure; }
 
  private:
   QWidget* m_parent;
@@ -53,6 +62,7 @@ class SystemPrintDialog final : public PrintDialog {
   WindowCopies m_copiesOnPrinter;
   bool m_cancelError = false;
   int m_copies = 0;
+  QString m_failure;
 };
 
 bool PrintsToFile(const QPrinter& printer) {
@@ -60,9 +70,38 @@ bool PrintsToFile(const QPrinter& printer) {
 }
 
 // The printable area of the current page, with the painter's origin at its top left.
-QRectF PrintableArea(const QPrinter& printer) {
-  const QRectF printable = printer.pageLayout().paintRectPixels(printer.resolution());
+QRectF PrintableArea(const QPagedPaintDevice& device) {
+  const QRectF printable = device.pageLayout().paintRectPixels(device.logicalDpiX());
   return QRectF(QPointF(0, 0), printable.size());
+}
+
+// Lays the document out on the device's pages and paints them all; false when a page could not
+// be started or the painting not finished.
+bool PaintDocument(const QTextDocument& document, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF page = PrintableArea(device);
+  // Laid out afresh for the device's resolution and page, as QTextDocument::print does, but with
+  // each page's start checked.
+  const std::unique_ptr<QTextDocument> copy(document.clone());
+  copy->documentLayout()->setPaintDevice(&device);
+  copy->setPageSize(page.size());
+  const int pages = copy->pageCount();
+  for (int index = 0; index < pages; ++index) {
+    if (index > 0 && !device.newPage()) {
+      painter.end();
+      return false;
+    }
+    const QRectF shown(0, index * page.height(), page.width(), page.height());
+    painter.save();
+    painter.translate(0, -shown.top());
+    painter.setClipRect(shown);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = shown;
+    copy->documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  return painter.end();
 }
 
 }  // namespace
@@ -98,6 +137,13 @@ void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page) {
 }
 
 bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer) {
+  if (PrintsToFile(printer)) {
+    PdfForFile file(printer);
+    QPainter painter;
+    if (!painter.begin(&file.Device())) return false;
+    PaintWindowOnPage(window, painter, PrintableArea(file.Device()));
+    return painter.end() && file.Write().isEmpty();
+  }
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   PaintWindowOnPage(window, painter, PrintableArea(printer));
@@ -105,45 +151,61 @@ bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer) {
   return finished && printer.printerState() != QPrinter::Error;
 }
 
-bool PrintDocumentOnPrinter(const QTextDocument& document, QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRectF page = PrintableArea(printer);
-  // Laid out afresh for the printer's resolution and page, as QTextDocument::print does, but with
-  // each page's start and the printer's state checked.
-  const std::unique_ptr<QTextDocument> copy(document.clone());
-  copy->documentLayout()->setPaintDevice(&printer);
-  copy->setPageSize(page.size());
-  const int pages = copy->pageCount();
-  for (int index = 0; index < pages; ++index) {
-    if (index > 0 && !printer.newPage()) {
-      painter.end();
-      return false;
-    }
-    const QRectF shown(0, index * page.height(), page.width(), page.height());
-    painter.save();
-    painter.translate(0, -shown.top());
-    painter.setClipRect(shown);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = shown;
-    copy->documentLayout()->draw(&painter, context);
-    painter.restore();
+bool PrintDocumentOnPrinter(const QTextDocument& document, QPrinter& printer, QString* failure) {
+  if (PrintsToFile(printer)) {
+    PdfForFile file(printer);
+    if (!PaintDocument(document, file.Device())) return false;
+    const QString reason = file.Write();
+    if (failure) *failure = reason;
+    return reason.isEmpty();
   }
-  const bool finished = painter.end();
-  return finished && printer.printerState() != QPrinter::Error;
+  return PaintDocument(document, printer) && printer.printerState() != QPrinter::Error;
+}
+
+PdfForFile::PdfForFile(const QPrinter& printer)
+    : m_fileName(printer.outputFileName()), m_buffer(std::make_unique<QBuffer>(&m_bytes)) {
+  m_buffer->open(QIODevice::WriteOnly);
+  m_writer = std::make_unique<QPdfWriter>(m_buffer.get());
+  m_writer->setResolution(printer.resolution());
+  m_writer->setPageLayout(printer.pageLayout());
+  m_writer->setTitle(printer.docName());
+  m_writer->setCreator(printer.creator());
+}
+
+PdfForFile::~PdfForFile() = default;
+
+QPagedPaintDevice& PdfForFile::Device() {
+  return *m_writer;
+}
+
+QString PdfForFile::Write() {
+  return toolkit::WriteWholeFile(m_fileName, m_bytes);
+}
+
+WindowCopies::WindowCopies(QPrinter& printer) : m_printer(printer) {}
+
+WindowCopies::~WindowCopies() {
+  if (m_document.isActive()) m_document.end();
 }
 
 bool WindowCopies::Print(QWidget& window, int copy, int copies) {
+  m_failure.clear();
   if (!PrintsToFile(m_printer)) return RenderWindowOnPrinter(window, m_printer);
-  const bool pageStarted = copy == 1 ? m_document.begin(&m_printer) : m_printer.newPage();
+  if (copy == 1) m_file = std::make_unique<PdfForFile>(m_printer);
+  if (!m_file) return false;
+  QPagedPaintDevice& device = m_file->Device();
+  const bool pageStarted = copy == 1 ? m_document.begin(&device) : device.newPage();
   if (!pageStarted) {
     if (m_document.isActive()) m_document.end();
+    m_file.reset();
     return false;
   }
-  PaintWindowOnPage(window, m_document, PrintableArea(m_printer));
+  PaintWindowOnPage(window, m_document, PrintableArea(device));
   if (copy < copies) return true;
   const bool finished = m_document.end();
-  return finished && m_printer.printerState() != QPrinter::Error;
+  m_failure = finished ? m_file->Write() : QString();
+  m_file.reset();
+  return finished && m_failure.isEmpty();
 }
 
 }  // namespace ui

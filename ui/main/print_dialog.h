@@ -5,9 +5,14 @@
 // The window keeps one for its lifetime, so the dialog opens with the printer, file and options
 // chosen the time before.
 
+#include <QByteArray>
 #include <QPainter>
+#include <QString>
 #include <memory>
 
+class QBuffer;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QRectF;
 class QTextDocument;
@@ -29,6 +34,26 @@ class PrintDialog {
   // Prints a document of as many pages as it takes, once, on the printer the dialog chose, which
   // makes the copies itself; false when the printer failed.
   virtual bool PrintDocument(const QTextDocument& document) = 0;
+  // Why the last print failed, in words, where more is known than that it failed.
+  virtual QString FailureReason() const { return {}; }
+};
+
+// A PDF made in memory for a printer that writes a file, and written to that file whole or not
+// at all once it is complete: a full disk or a file that cannot be replaced is reported, and an
+// earlier file of that name stays as it was.
+class PdfForFile {
+ public:
+  explicit PdfForFile(const QPrinter& printer);
+  ~PdfForFile();
+  QPagedPaintDevice& Device();
+  // Writes the file; empty when written, otherwise why not, in words.
+  QString Write();
+
+ private:
+  QString m_fileName;
+  QByteArray m_bytes;
+  std::unique_ptr<QBuffer> m_buffer;
+  std::unique_ptr<QPdfWriter> m_writer;
 };
 
 // Prints the copies of the window on one printer. A printer that writes a file gets every copy
@@ -36,13 +61,17 @@ class PrintDialog {
 // any other printer gets a job per copy, so that a failure leaves the earlier copies printed.
 class WindowCopies {
  public:
-  explicit WindowCopies(QPrinter& printer) : m_printer(printer) {}
+  explicit WindowCopies(QPrinter& printer);
+  ~WindowCopies();
   // Prints copy number `copy` of `copies`, in order from 1; false when the printer failed.
   bool Print(QWidget& window, int copy, int copies);
+  QString FailureReason() const { return m_failure; }
 
  private:
   QPrinter& m_printer;
-  QPainter m_document;  // the file being written, from the first copy to the last
+  std::unique_ptr<PdfForFile> m_file;  // the file being made, from the first copy to the last
+  QPainter m_document;
+  QString m_failure;
 };
 
 // The system print dialog (QPrintDialog) over a QPrinter.
@@ -54,7 +83,9 @@ bool RenderWindowOnPrinter(QWidget& window, QPrinter& printer);
 
 // Lays the document out on the printer's pages and prints them all. False when the printer could
 // not start or finish a page.
-bool PrintDocumentOnPrinter(const QTextDocument& document, QPrinter& printer);
+// A printer that writes a file gets it whole or not at all, and `failure` says why not.
+bool PrintDocumentOnPrinter(const QTextDocument& document, QPrinter& printer,
+                            QString* failure = nullptr);
 
 // Paints the window into the page rectangle of any painter, scaled to fit and centred.
 void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page);

@@ -38,20 +38,29 @@ void Form入力1::CmdPrin_Click() {
   for (int copy = 1; copy <= copies; ++copy) {
     if (!dialog->PrintWindow(*this, copy, copies)) {
       // Stop at the failed copy and say so: the user must not believe the rest came out.
-      showPrintFailure(
-          this, QCoreApplication::translate("Printing", "印刷できませんでした。（%1 部印刷済み）")
-                    .arg(copy - 1));
+      QString message =
+          QCoreApplication::translate("Printing", "印刷できませんでした。（%1 部印刷済み）")
+              .arg(copy - 1);
+      if (const QString reason = dialog->FailureReason(); !reason.isEmpty()) {
+        message += u'\n' + reason;
+      }
+      showPrintFailure(this, message);
       return;
     }
   }
 }
 
 void Form入力1::Commandend_Click() {
+  if (mayClose && !mayClose()) return;
   EndProgram();
 }
 
 void Form入力1::Form_Unload(bool& cancel) {
-  // Closing the main window in any way ends the program; the close is never refused.
-  (void)cancel;
+  // Closing the main window in any way ends the program, once nothing the user built would be
+  // lost by it.
+  if (mayClose && !mayClose()) {
+    cancel = true;
+    return;
+  }
   EndProgram();
 }

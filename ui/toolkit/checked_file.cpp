@@ -1,0 +1,78 @@
+#include "checked_file.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+namespace toolkit {
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Files", text);
+}
+
+// The error number of the last failed call, taken before anything else can change it.
+int LastError() {
+  return errno;
+}
+
+}  // namespace
+
+QString SavingReason(int error) {
+  switch (error) {
+    case ENOSPC:
+      return Tr("ディスクの空き容量が足りません。");
+    case EACCES:
+    case EPERM:
+      return Tr("このフォルダーに書き込む権限がありません。");
+    case EROFS:
+      return Tr("読み取り専用のドライブです。");
+    case ENOENT:
+      return Tr("フォルダーがありません。");
+    case ENOTDIR:
+      return Tr("パスの途中にフォルダーでないものがあります。");
+    case EISDIR:
+      return Tr("同じ名前のフォルダーがあります。");
+    case ENAMETOOLONG:
+      return Tr("ファイル名が長すぎます。");
+    default:
+      return QString::fromLocal8Bit(std::strerror(error));
+  }
+}
+
+QString WriteWholeFile(const QString& fileName, const QByteArray& contents) {
+  // QSaveFile would put a regular file in place of a device or a pipe: refuse those first.
+  const QFileInfo target(fileName);
+  if (target.exists() && target.isDir()) return SavingReason(EISDIR);
+  if (target.exists() && !target.isFile()) {
+    return Tr("通常のファイルではありません（デバイス、パイプなど）。置き換えません。");
+  }
+
+  QSaveFile file(fileName);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) {
+    const int error = LastError();
+    return error ? SavingReason(error) : file.errorString();
+  }
+  // QFile buffers what it writes: a write smaller than its buffer "succeeds" on a full disk, and
+  // the failed flush inside commit() would still put the empty file in place. So the data is
+  // flushed and checked here, and commit() only renames a file known to be whole.
+  errno = 0;
+  const bool written = file.write(contents) == contents.size() && file.flush();
+  if (!written || file.error() != QFileDevice::NoError) {
+    const int error = LastError();
+    const QString reason = error ? SavingReason(error) : file.errorString();
+    file.cancelWriting();
+    return reason;
+  }
+  errno = 0;
+  if (!file.commit()) {
+    const int error = LastError();
+    return error ? SavingReason(error) : file.errorString();
+  }
+  return {};
+}
+
+}  // namespace toolkit
