@@ -1,6 +1,7 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "app/shipped_fonts.h"
 #include "ui/order/order_from_joint.h"
@@ -29,6 +30,9 @@ QWidget* MakeOrderList(Form入力1& window) {
   auto* list = new ui::OrderListWidget;
   QObject::connect(list, &ui::OrderListWidget::addRequested, list,
                    [&window, list] { list->addEntry(ui::EntryForJoint(window.ShownJoint())); });
+  // The list the user left last time comes back, and is kept for the next time.
+  list->Remember(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  window.mayClose = [list] { return list->MayDiscard(); };
   return list;
 }
 

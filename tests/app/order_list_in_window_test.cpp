@@ -4,7 +4,12 @@
 // tapped hole alone).
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "app/start.h"
 #include "tests/ui/widget_test_support.h"
@@ -19,11 +24,189 @@ using testing_support::PickEntry;
 using testing_support::TypeInto;
 
 Q_DECLARE_METATYPE(ui::OrderEntry)
+Q_DECLARE_METATYPE(ui::OrderListWidget::Answer)
+
+namespace {
+
+enum class CloseWay { kEndButton, kWindowClose };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(CloseWay)
 
 class OrderListInWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each test remembers its list in a folder of its own, never the user's.
+  void init() {
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_data->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+  }
+
+  void closingAsksForUnsavedRows_data() {
+    QTest::addColumn<CloseWay>("way");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addColumn<ui::OrderListWidget::Answer>("answer");
+    QTest::addColumn<QString>("saveAs");  // the save dialog's answer; empty: cancelled
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    using Answer = ui::OrderListWidget::Answer;
+    for (const CloseWay way : {CloseWay::kEndButton, CloseWay::kWindowClose}) {
+      const char* how = way == CloseWay::kEndButton ? "おわり" : "window's close";
+      const auto row = [&](const char* name) -> QTestData& {
+        return QTest::addRow("%s: %s", how, name) << way;
+      };
+      row("no rows: closes at once")
+          << 0 << false << Answer::kCancel << QString() << false << true << false;
+      row("all saved: closes at once")
+          << 2 << true << Answer::kCancel << QString() << false << true << false;
+      row("cancel: stays open") << 2 << false << Answer::kCancel << u"list.csv"_s << true << false
+                                << false;
+      row("don't save: closes, nothing written")
+          << 2 << false << Answer::kDiscard << u"list.csv"_s << true << true << false;
+      row("save: written, then closes")
+          << 2 << false << Answer::kSave << u"list.csv"_s << true << true << true;
+      row("save, dialog cancelled: stays open")
+          << 2 << false << Answer::kSave << QString() << true << false << false;
+      row("save into a missing folder: stays open")
+          << 2 << false << Answer::kSave << u"missing/list.csv"_s << true << false << false;
+    }
+  }
+
+  void closingAsksForUnsavedRows() {
+    QFETCH(CloseWay, way);
+    QFETCH(int, rows);
+    QFETCH(bool, savedBefore);
+    QFETCH(ui::OrderListWidget::Answer, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto windows = app::Start(true);
+    Form入力1& w = windows->main;
+    auto* list = w.findChild<ui::OrderListWidget*>();
+    QVERIFY(list);
+    int questions = 0;
+    QStringList failures;
+    list->askToSave = [&](QWidget*) {
+      ++questions;
+      return answer;
+    };
+    list->chooseSaveFile = [&](QWidget*, const QString&, ui::OrderFileForm) {
+      return ui::OrderListWidget::SaveTarget{saveAs.isEmpty() ? QString() : dir.filePath(saveAs)};
+    };
+    list->showSaveFailure = [&](QWidget*, const QString& message) { failures << message; };
+    for (int i = 0; i < rows; ++i) QTest::mouseClick(Button(*list, u"CmdOrderAdd"), Qt::LeftButton);
+    if (savedBefore) QVERIFY(list->SaveCsvTo(dir.filePath(u"before.csv"_s)));
+    QVERIFY(w.isVisible());
+
+    if (way == CloseWay::kEndButton) {
+      QTest::mouseClick(Button(w, u"Commandend"), Qt::LeftButton);
+    } else {
+      w.close();
+    }
+    QCOMPARE(questions, asked ? 1 : 0);
+    QCOMPARE(!w.isVisible(), closed);
+    QCOMPARE(QFile::exists(dir.filePath(u"list.csv"_s)), written);
+    // A save that failed said why, and the rows are all still there.
+    QCOMPARE(failures.size(), saveAs.startsWith(u"missing"_s) ? 1 : 0);
+    QCOMPARE(list->entries().size(), std::size_t(rows));
+  }
+
+  // The list comes back at the next start as it was left, quantities, saved file and all.
+  void rememberedFromOneStartToTheNext() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+      const auto windows = app::Start(true);
+      auto* list = windows->main.findChild<ui::OrderListWidget*>();
+      QVERIFY(list);
+      QVERIFY(PickEntry(*List(windows->main, u"Combom"), u"M16"_s));
+      TypeInto(*Field(windows->main, u"Textatu1"), u"２０"_s);
+      QTest::mouseClick(Button(*list, u"CmdOrderAdd"), Qt::LeftButton);
+      QTest::mouseClick(Button(*list, u"CmdOrderAdd"), Qt::LeftButton);
+      QVERIFY(list->SaveCsvTo(dir.filePath(u"list.csv"_s)));
+      ui::OrderEntry third = list->entries().front();
+      third.quantity = 12;
+      list->addEntry(third);
+      list->RememberNow();
+    }
+    const auto windows = app::Start();
+    Form入力1& w = windows->main;
+    // Nothing of the list before the panel opens: the window starts as it always has.
+    QVERIFY(!w.findChild<ui::OrderListWidget*>());
+    QTest::mouseClick(Button(w, u"CmdPanel"), Qt::LeftButton);
+    auto* list = w.findChild<ui::OrderListWidget*>();
+    QVERIFY(list);
+    QCOMPARE(list->entries().size(), std::size_t{3});
+    // The plate as the calculation read it, not as it was typed.
+    QCOMPARE(list->entries()[0].plate1, u"20"_s);
+    QCOMPARE(list->entries()[2].quantity, 12);
+    QCOMPARE(list->SavedTo(), dir.filePath(u"list.csv"_s));
+    QVERIFY(list->HasUnsavedChanges());
+  }
+
+  void unreadableRememberedListIsSetAside_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut short") << QByteArray(
+        "{\"format\": \"boltlen order list\", \"version\": 1, \"li");
+    QTest::newRow("from a newer version") << QByteArray(
+        "{\"format\": \"boltlen order list\", \"version\": 2, \"list\": \"size\\nM12\\n\"}");
+    QTest::newRow("not a list") << QByteArray("\x89PNG\r\n");
+    QTest::newRow("a list that is not a bolt list") << QByteArray(
+        "{\"format\": \"boltlen order list\", \"version\": 1, \"list\": \"a,b\\n1,2\\n\"}");
+  }
+
+  void unreadableRememberedListIsSetAside() {
+    QFETCH(QByteArray, contents);
+    const QString folder = m_data->filePath(u"boltlen"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QFile remembered(folder + u"/order-list.json"_s);
+    QVERIFY(remembered.open(QIODevice::WriteOnly));
+    remembered.write(contents);
+    remembered.close();
+
+    const auto windows = app::Start(true);
+    Form入力1& w = windows->main;
+    QVERIFY(w.isVisible());
+    auto* list = w.findChild<ui::OrderListWidget*>();
+    QVERIFY(list);
+    QCOMPARE(list->entries().size(), std::size_t{0});
+    // Moved aside whole, and said so in one line.
+    QVERIFY(!remembered.exists());
+    const QStringList aside =
+        QDir(folder).entryList({u"order-list.json.unreadable-*"_s}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(folder + u'/' + aside.front());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), contents);
+    auto* status = list->findChild<QLabel*>(u"LabelOrderStatus"_s);
+    QVERIFY(status && status->isVisible());
+    QVERIFY2(status->text().contains(aside.front()), qPrintable(status->text()));
+  }
+
+  // A home that cannot be written leaves the list working in the window.
+  void unwritableDataFolder() {
+    QFile blocker(m_data->filePath(u"boltlen"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder would go
+    blocker.close();
+    const auto windows = app::Start(true);
+    auto* list = windows->main.findChild<ui::OrderListWidget*>();
+    QVERIFY(list);
+    QTest::mouseClick(Button(*list, u"CmdOrderAdd"), Qt::LeftButton);
+    list->RememberNow();
+    QCOMPARE(list->entries().size(), std::size_t{1});
+    auto* status = list->findChild<QLabel*>(u"LabelOrderStatus"_s);
+    QVERIFY(status && status->isVisible());
+  }
+
   void madeWhenThePanelOpens() {
     const auto windows = app::Start();
     Form入力1& w = windows->main;
@@ -51,21 +234,21 @@ class OrderListInWindowTest : public QObject {
     // Washer counts as each kind's presets put them, thicknesses from M12's row (2.5, 3).
     QTest::newRow("hex nut") << u"Imageナット"_s << 0 << QString() << QString()
                              << ui::OrderEntry{u"M12"_s, u"hex"_s, u"10"_s, u"12"_s, {},
-                                               u"2"_s, u"2.5"_s, u"1"_s, u"3"_s};
+                                               u"2"_s,   u"2.5"_s, u"1"_s,  u"3"_s};
     QTest::newRow("cap nut") << u"Image袋ナット"_s << 2 << u"20"_s << QString()
                              << ui::OrderEntry{u"M12"_s, u"cap"_s, u"10"_s, u"12"_s, {},
-                                               u"2"_s, u"2.5"_s, u"1"_s, u"3"_s};
+                                               u"2"_s,   u"2.5"_s, u"1"_s,  u"3"_s};
     QTest::newRow("cut anchor") << u"Imagecutanchor"_s << 0 << QString() << QString()
                                 << ui::OrderEntry{u"M12"_s, u"anchor"_s, u"10"_s, u"12"_s, {},
-                                                  u"1"_s, u"2.5"_s, u"1"_s, u"3"_s};
+                                                  u"1"_s,   u"2.5"_s,    u"1"_s,  u"3"_s};
     QTest::newRow("tapped, steel, from the material")
         << u"Imageめねじ"_s << 0 << QString() << QString()
-        << ui::OrderEntry{u"M12"_s, u"tapped"_s, u"10"_s, u"12"_s, {}, u"1"_s, u"2.5"_s,
-                          u"1"_s, u"3"_s, u"steel"_s};
+        << ui::OrderEntry{u"M12"_s, u"tapped"_s, u"10"_s, u"12"_s, {},
+                          u"1"_s,   u"2.5"_s,    u"1"_s,  u"3"_s,  u"steel"_s};
     QTest::newRow("tapped, aluminium, engagement and depth")
         << u"Imageめねじ"_s << 2 << u"20"_s << u"25"_s
-        << ui::OrderEntry{u"M12"_s, u"tapped"_s, u"10"_s, u"12"_s, {}, u"1"_s, u"2.5"_s,
-                          u"1"_s, u"3"_s, u"aluminium"_s, u"20"_s, u"25"_s};
+        << ui::OrderEntry{u"M12"_s, u"tapped"_s, u"10"_s, u"12"_s,        {},      u"1"_s,
+                          u"2.5"_s, u"1"_s,      u"3"_s,  u"aluminium"_s, u"20"_s, u"25"_s};
   }
 
   void addTakesTheShownJoint() {
@@ -87,8 +270,9 @@ class OrderListInWindowTest : public QObject {
     auto* list = w.findChild<ui::OrderListWidget*>();
     QVERIFY(list);
     QTest::mouseClick(Button(*list, u"CmdOrderAdd"), Qt::LeftButton);
-    QCOMPARE(list->entries().size(), std::size_t{1});
-    const ui::OrderEntry& added = list->entries().front();
+    const std::vector<ui::OrderEntry> entries = list->entries();
+    QCOMPARE(entries.size(), std::size_t{1});
+    const ui::OrderEntry& added = entries.front();
     QCOMPARE(added.size, expected.size);
     QCOMPARE(added.kind, expected.kind);
     QCOMPARE(QStringList({added.plate1, added.plate2, added.plate3}),
@@ -101,6 +285,9 @@ class OrderListInWindowTest : public QObject {
              QStringList({expected.material, expected.engagement, expected.threadDepth}));
     QCOMPARE(added.quantity, 1);
   }
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_data;
 };
 
 QTEST_MAIN(OrderListInWindowTest)

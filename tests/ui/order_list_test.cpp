@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -13,7 +14,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -112,22 +113,43 @@ class OrderListTest : public QObject {
   void unwritableFile();
   void printedSheet_data();
   void printedSheet();
+  void roundTrips_data();
+  void roundTrips();
+  void openedFile_data();
+  void openedFile();
+  void openRefusesWhatIsNotAList();
+  void openAsksBeforeDroppingUnsavedRows();
+  void excelFileCellsStayText();
 
  private:
   void makeWidget();
-  QTableWidget* table() const { return m_widget->findChild<QTableWidget*>(u"OrderTable"_s); }
-  QSpinBox* quantity(int row) const { return qobject_cast<QSpinBox*>(table()->cellWidget(row, 7)); }
+  QTableView* table() const { return m_widget->findChild<QTableView*>(u"OrderTable"_s); }
+  QString cell(int row, int column) const {
+    return table()->model()->index(row, column).data().toString();
+  }
+  int quantity(int row) const { return cell(row, 7).toInt(); }
+  // Types into the row's quantity as the keyboard does: the cell chosen, the digits typed, Enter.
+  void typeQuantity(int row, const QString& digits);
   QPushButton* button(const QString& name) const { return m_widget->findChild<QPushButton*>(name); }
 
   std::unique_ptr<ui::OrderListWidget> m_widget;
   QStringList m_failures;  // the messages of failed saves and prints
-  QString m_saveAs;        // the file dialog's answer
+  QString m_saveAs;        // the save dialog's answer
+  ui::OrderFileForm m_saveForm = ui::OrderFileForm::kCsv;
+  QString m_openFrom;  // the open dialog's answer
+  ui::OrderListWidget::Answer m_answer = ui::OrderListWidget::Answer::kCancel;
+  int m_questions = 0;
+  std::vector<OrderEntry> m_tripEntries;
   std::unique_ptr<QTranslator> m_english;
 };
 
 void OrderListTest::init() {
   m_failures.clear();
   m_saveAs.clear();
+  m_saveForm = ui::OrderFileForm::kCsv;
+  m_openFrom.clear();
+  m_answer = ui::OrderListWidget::Answer::kCancel;
+  m_questions = 0;
 }
 
 void OrderListTest::cleanup() {
@@ -138,12 +160,33 @@ void OrderListTest::cleanup() {
 
 void OrderListTest::makeWidget() {
   m_widget = std::make_unique<ui::OrderListWidget>();
-  m_widget->chooseSaveFile = [this](QWidget*) { return m_saveAs; };
+  m_widget->chooseSaveFile = [this](QWidget*, const QString&, ui::OrderFileForm) {
+    return ui::OrderListWidget::SaveTarget{m_saveAs, m_saveForm};
+  };
+  m_widget->chooseOpenFile = [this](QWidget*, const QString&) { return m_openFrom; };
+  m_widget->askToSave = [this](QWidget*) {
+    ++m_questions;
+    return m_answer;
+  };
+  m_widget->showOpenFailure = [this](QWidget*, const QString& message) { m_failures << message; };
   m_widget->showSaveFailure = [this](QWidget*, const QString& message) { m_failures << message; };
   m_widget->showPrintFailure = [this](QWidget*, const QString& message) { m_failures << message; };
   m_widget->resize(456, 225);
   m_widget->show();
   QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+}
+
+void OrderListTest::typeQuantity(int row, const QString& digits) {
+  table()->setFocus();
+  table()->setCurrentIndex(table()->model()->index(row, 7));
+  // The first key opens the editor with that key in it.
+  QTest::keyClicks(table(), digits.left(1));
+  QPointer<QSpinBox> editor = table()->findChild<QSpinBox*>(u"QuantityEditor"_s);
+  QVERIFY(editor);
+  QTest::keyClicks(editor, digits.mid(1));
+  QTest::keyClick(editor, Qt::Key_Return);
+  // The view takes the number and closes the editor as the key's event is done.
+  QTRY_VERIFY(editor.isNull());
 }
 
 void OrderListTest::addEditAndRemove() {
@@ -156,20 +199,16 @@ void OrderListTest::addEditAndRemove() {
   });
   for (int i = 0; i < 3; ++i) QTest::mouseClick(button(u"CmdOrderAdd"_s), Qt::LeftButton);
   QCOMPARE(asked.count(), 3);
-  QCOMPARE(table()->rowCount(), 3);
-  for (int row = 0; row < 3; ++row) QCOMPARE(quantity(row)->value(), 1);
+  QCOMPARE(table()->model()->rowCount(), 3);
+  for (int row = 0; row < 3; ++row) QCOMPARE(quantity(row), 1);
+  QVERIFY(m_widget->HasUnsavedChanges());
 
   // Typed into the middle row's quantity; more than 99999 does not go in.
-  QSpinBox* middle = quantity(1);
-  middle->setFocus();
-  middle->selectAll();
-  QTest::keyClicks(middle, u"250"_s);
+  typeQuantity(1, u"250"_s);
   QCOMPARE(m_widget->entries()[1].quantity, 250);
-  middle->selectAll();
-  QTest::keyClicks(middle, u"1234567"_s);
+  typeQuantity(1, u"1234567"_s);
   QVERIFY(m_widget->entries()[1].quantity <= ui::kMaxQuantity);
-  middle->selectAll();
-  QTest::keyClicks(middle, u"40"_s);
+  typeQuantity(1, u"40"_s);
   QCOMPARE(m_widget->entries()[1].quantity, 40);
 
   // The first and the last row selected and removed: the middle one stays, quantity and all.
@@ -178,13 +217,13 @@ void OrderListTest::addEditAndRemove() {
   QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, first.center());
   QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, last.center());
   QTest::mouseClick(button(u"CmdOrderRemove"_s), Qt::LeftButton);
-  QCOMPARE(table()->rowCount(), 1);
+  QCOMPARE(table()->model()->rowCount(), 1);
   QCOMPARE(m_widget->entries().size(), size_t(1));
   QCOMPARE(m_widget->entries()[0].plate1, u"11"_s);
   QCOMPARE(m_widget->entries()[0].quantity, 40);
-  QCOMPARE(quantity(0)->value(), 40);
-  // The remaining row's box now edits the remaining entry.
-  quantity(0)->setValue(7);
+  QCOMPARE(quantity(0), 40);
+  // The remaining row's cell now edits the remaining entry.
+  typeQuantity(0, u"7"_s);
   QCOMPARE(m_widget->entries()[0].quantity, 7);
 }
 
@@ -222,9 +261,7 @@ void OrderListTest::rowsShowTheResults() {
   makeWidget();
   m_widget->addEntry(entry);
   QStringList shown;
-  for (int column = 0; column < cells.size(); ++column) {
-    shown << table()->item(0, column)->text();
-  }
+  for (int column = 0; column < cells.size(); ++column) shown << cell(0, column);
   QCOMPARE(shown, cells);
 }
 
@@ -282,11 +319,20 @@ void OrderListTest::savedListReadsBack() {
     withoutQuantity += lines[i].chopped(quantity.size() + 1) + '\n';
   }
 
-  // boltlen-calc reads the file as a bolt list and writes the same rows, numbered alike.
+  // boltlen-calc reads the file as a bolt list and writes the same rows, numbered alike, with
+  // their quantities.
   QProcess calc;
   calc.start(CalcProgram(), {u"--batch"_s, m_saveAs, u"--lang"_s, u"en"_s});
   QVERIFY(calc.waitForFinished(60000));
   QCOMPARE(calc.exitCode(), status);
+  const QString written = QString::fromUtf8(calc.readAllStandardOutput());
+  QCOMPARE(written, QString::fromUtf8(lines.join('\n')));
+  // Without the quantity column, the list is boltlen-calc's own output.
+  calc.start(CalcProgram(), {u"--batch"_s, u"-"_s, u"--lang"_s, u"en"_s});
+  QVERIFY(calc.waitForStarted(60000));
+  calc.write(withoutQuantity);
+  calc.closeWriteChannel();
+  QVERIFY(calc.waitForFinished(60000));
   QCOMPARE(QString::fromUtf8(calc.readAllStandardOutput()), QString::fromUtf8(withoutQuantity));
 }
 
@@ -294,7 +340,7 @@ void OrderListTest::unwritableFile_data() {
   QTest::addColumn<QString>("name");  // under a fresh folder
   QTest::newRow("folder that does not exist") << u"missing/order.csv"_s;
   QTest::newRow("under a file") << u"a-file/order.csv"_s;
-  QTest::newRow("a folder's name") << u"a-folder"_s;
+  QTest::newRow("a folder's name") << u"a-folder.csv"_s;
 }
 
 void OrderListTest::unwritableFile() {
@@ -304,7 +350,7 @@ void OrderListTest::unwritableFile() {
   QFile file(dir.filePath(u"a-file"_s));
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.close();
-  QVERIFY(QDir(dir.path()).mkdir(u"a-folder"_s));
+  QVERIFY(QDir(dir.path()).mkdir(u"a-folder.csv"_s));
   const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
   makeWidget();
@@ -317,9 +363,9 @@ void OrderListTest::unwritableFile() {
   QCOMPARE(m_failures.size(), 1);
   QVERIFY2(m_failures.front().contains(m_saveAs), qPrintable(m_failures.front()));
   QCOMPARE(m_widget->entries(), entries);
-  QCOMPARE(table()->rowCount(), 2);
+  QCOMPARE(table()->model()->rowCount(), 2);
   QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-  QCOMPARE(QDir(dir.filePath(u"a-folder"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+  QCOMPARE(QDir(dir.filePath(u"a-folder.csv"_s)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
            QStringList());
 }
 
@@ -334,10 +380,11 @@ void OrderListTest::printedSheet_data() {
              u"M10\\s+めねじ（鋳鉄）\\s+8\\s+1\\s*×\\s*2\\s+1\\s*×\\s*2\\.5\\s+20\\s*/\\s*30\\s+12\\.5\\s+32\\.5\\s+42\\.5\\s+M10×35 全ねじ\\s+6"_s,
              u"M12\\s+めねじ（鋼）\\s+10\\s+1\\s*×\\s*2\\.5\\s+1\\s*×\\s*3\\s+12\\s*/\\s*—\\s+15\\.5\\s+27\\.5\\s+—\\s+M12×30 全ねじ\\s+3"_s,
              u"M12\\s+六角ナット\\s+-1\\s.*入力エラー: plate1: '-1' is negative.*\\s5$"_s,
-             u"サイズ・長さ別の合計"_s,
-             u"^\\s*M10\\s+35\\s+6\\s*$"_s,
-             u"^\\s*M12\\s+30\\s+3\\s*$"_s,
-             u"^\\s*M12\\s+50\\s+11\\s*$"_s};
+             u"サイズ・長さ別の合計"_s, u"^\\s*M10\\s+35\\s+6\\s*$"_s,
+             u"^\\s*M12\\s+30\\s+3\\s*$"_s, u"^\\s*M12\\s+50\\s+11\\s*$"_s,
+             // Under the totals, every row they cannot hold, with its quantity.
+             u"^\\s*受注生産: M12, 323\\.25 mm 以上 × 2\\s*$"_s,
+             u"^\\s*入力エラー: 番号 5: plate1: '-1' is negative.* × 5\\s*$"_s};
   QTest::newRow("English")
       << true
       << QStringList{
@@ -348,7 +395,9 @@ void OrderListTest::printedSheet_data() {
              u"Totals by size and length"_s,
              u"^\\s*M10\\s+35\\s+6\\s*$"_s,
              u"^\\s*M12\\s+30\\s+3\\s*$"_s,
-             u"^\\s*M12\\s+50\\s+11\\s*$"_s};
+             u"^\\s*M12\\s+50\\s+11\\s*$"_s,
+             u"^\\s*Made to order: M12, 323\\.25 mm or longer × 2\\s*$"_s,
+             u"^\\s*Input error: No\\. 5: plate1: '-1' is negative.* × 5\\s*$"_s};
 }
 
 void OrderListTest::printedSheet() {
@@ -364,14 +413,16 @@ void OrderListTest::printedSheet() {
   const QString pdf = dir.filePath(u"sheet.pdf"_s);
   makeWidget();
   m_widget->makePrintDialog = [pdf](QWidget*) { return std::make_unique<PdfPrintDialog>(pdf); };
-  // Two rows of M12 × 50 make one line of the order; the refused row orders nothing.
-  for (const OrderEntry& entry : {WithWashers(Joint(u"M12"_s, u"hex"_s, {u"10"_s, u"12"_s}, 4),
-                                              u"2"_s, u"2.5"_s, u"1"_s, u"3"_s),
-                                  Tapped(u"M10"_s, u"8"_s, u"cast-iron"_s, u"20"_s, u"30"_s, 6),
-                                  Tapped(u"M12"_s, u"10"_s, {}, {}, {}, 3),
-                                  WithWashers(Joint(u"M12"_s, u"hex"_s, {u"10"_s, u"12"_s}, 7),
-                                              u"2"_s, u"2.5"_s, u"1"_s, u"3"_s),
-                                  Joint(u"M12"_s, u"hex"_s, {u"-1"_s}, 5)}) {
+  // Two rows of M12 × 50 make one line of the order; the refused row and the one with no
+  // standard bolt are each a line under the totals.
+  for (const OrderEntry& entry :
+       {WithWashers(Joint(u"M12"_s, u"hex"_s, {u"10"_s, u"12"_s}, 4), u"2"_s, u"2.5"_s, u"1"_s,
+                    u"3"_s),
+        Tapped(u"M10"_s, u"8"_s, u"cast-iron"_s, u"20"_s, u"30"_s, 6),
+        Tapped(u"M12"_s, u"10"_s, {}, {}, {}, 3),
+        WithWashers(Joint(u"M12"_s, u"hex"_s, {u"10"_s, u"12"_s}, 7), u"2"_s, u"2.5"_s, u"1"_s,
+                    u"3"_s),
+        Joint(u"M12"_s, u"hex"_s, {u"-1"_s}, 5), Joint(u"M12"_s, u"hex"_s, {u"300"_s}, 2)}) {
     m_widget->addEntry(entry);
   }
   QTest::mouseClick(button(u"CmdOrderPrint"_s), Qt::LeftButton);
@@ -383,6 +434,187 @@ void OrderListTest::printedSheet() {
     const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
     QVERIFY2(line.match(text).hasMatch(), qPrintable(pattern + u"\n"_s + text));
   }
+}
+
+// What a row is, for comparing lists read back: its inputs, its quantity, and whether it reads.
+QStringList Described(const std::vector<OrderEntry>& entries) {
+  QStringList rows;
+  for (const OrderEntry& e : entries) {
+    rows << QStringList{e.size,
+                        e.kind,
+                        e.plate1,
+                        e.plate2,
+                        e.plate3,
+                        e.flatWashers,
+                        e.flatWasherThickness,
+                        e.springWashers,
+                        e.springWasherThickness,
+                        e.material,
+                        e.engagement,
+                        e.threadDepth,
+                        ui::QuantityCell(e)}
+                .join(u'|');
+  }
+  return rows;
+}
+
+QByteArray ReadAll(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum class Trip { kWindow, kExcel, kThroughCalc };
+
+void OrderListTest::roundTrips_data() {
+  QTest::addColumn<int>("trip");
+  const std::vector<OrderEntry> entries{
+      WithWashers(Joint(u"M12"_s, u"hex"_s, {u"10"_s, u"12"_s}, 4), u"2"_s, u"2.5"_s, u"1"_s,
+                  u"3"_s),
+      Joint(u"M8"_s, u"cap"_s, {u"5"_s, u"5"_s, u"5"_s}, 3),
+      Tapped(u"M10"_s, u"8"_s, u"cast-iron"_s, u"20"_s, u"30"_s, 1),
+      Joint(u"M12"_s, u"hex"_s, {u"-1"_s}, 99999),
+      Joint(u"M12"_s, u"hex"_s, {u"1,5"_s, u"20"_s}, 2),
+      Joint(u"M12"_s, u"六角"_s, {u"10"_s}, 7),
+      Joint(u"M12"_s, u"hex"_s, {u"300"_s}, 1)};
+  m_tripEntries = entries;
+  QTest::newRow("window, CSV, window") << int(Trip::kWindow);
+  QTest::newRow("window, CSV for Excel, window") << int(Trip::kExcel);
+  QTest::newRow("window, CSV, boltlen-calc --batch, window") << int(Trip::kThroughCalc);
+}
+
+// Quantities, rows in error, Japanese and quoted cells all come back as they were, and the list
+// saved again is the file it was opened from.
+void OrderListTest::roundTrips() {
+  QFETCH(int, trip);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  makeWidget();
+  for (const OrderEntry& entry : m_tripEntries) m_widget->addEntry(entry);
+  const QString saved = dir.filePath(u"list.csv"_s);
+  QVERIFY(m_widget->SaveCsvTo(
+      saved, Trip(trip) == Trip::kExcel ? ui::OrderFileForm::kExcel : ui::OrderFileForm::kCsv));
+  QString opened = saved;
+  if (Trip(trip) == Trip::kThroughCalc) {
+    opened = dir.filePath(u"from-calc.csv"_s);
+    QProcess calc;
+    calc.setStandardOutputFile(opened);
+    calc.start(CalcProgram(), {u"--batch"_s, saved});
+    QVERIFY(calc.waitForFinished(60000));
+    QCOMPARE(calc.exitCode(), 1);  // the rows in error
+    QCOMPARE(ReadAll(opened), ReadAll(saved));
+  }
+
+  ui::OrderListWidget again;
+  again.showOpenFailure = [this](QWidget*, const QString& message) { m_failures << message; };
+  again.showSaveFailure = again.showOpenFailure;
+  QVERIFY(again.OpenCsvFrom(opened));
+  QCOMPARE(Described(again.entries()), Described(m_tripEntries));
+  QVERIFY(!again.HasUnsavedChanges());
+  QCOMPARE(again.SavedTo(), opened);
+  const QString resaved = dir.filePath(u"again.csv"_s);
+  QVERIFY(again.SaveCsvTo(
+      resaved, Trip(trip) == Trip::kExcel ? ui::OrderFileForm::kExcel : ui::OrderFileForm::kCsv));
+  QCOMPARE(ReadAll(resaved), ReadAll(saved));
+}
+
+void OrderListTest::openedFile_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  // A row each: its quantity cell, then what its bolt cell shows.
+  QTest::addColumn<QStringList>("rows");
+  QTest::newRow("boltlen-calc's own list: byte order mark, CR LF, no quantity")
+      << QByteArray("\xEF\xBB\xBFsize,plate1\r\nM12,10\r\n\r\nM8,5\r\n")
+      << QStringList{u"1 M12×35 全ねじ"_s, u"1 M8×25 全ねじ"_s};
+  QTest::newRow("quantities that do not read are kept, as input errors")
+      << QByteArray(
+             "size,plate1,quantity\nM12,10,abc\nM12,10,0\nM12,10,\xEF\xBC\x93\n"
+             "M12,10,1e9\nM12,10,\n")
+      << QStringList{u"abc 入力エラー"_s, u"0 入力エラー"_s, u"3 M12×35 全ねじ"_s,
+                     u"1e9 入力エラー"_s, u"1 M12×35 全ねじ"_s};
+  QTest::newRow("a line of too few cells is kept, as an input error")
+      << QByteArray("size,plate1,plate2,quantity\nM12,10\nM12,10,,2\n")
+      << QStringList{u"1 入力エラー"_s, u"2 M12×35 全ねじ"_s};
+}
+
+void OrderListTest::openedFile() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QStringList, rows);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile file(dir.filePath(u"list.csv"_s));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  makeWidget();
+  m_openFrom = file.fileName();
+  QTest::mouseClick(button(u"CmdOrderOpen"_s), Qt::LeftButton);
+  QCOMPARE(m_failures, QStringList());
+  QStringList shown;
+  for (int row = 0; row < table()->model()->rowCount(); ++row) {
+    shown << cell(row, 7) + u' ' + cell(row, 6);
+    // A row in error says why where the user points at it.
+    if (cell(row, 6) == u"入力エラー"_s) {
+      QVERIFY(!table()->model()->index(row, 6).data(Qt::ToolTipRole).toString().isEmpty());
+    }
+  }
+  QCOMPARE(shown, rows);
+}
+
+void OrderListTest::openRefusesWhatIsNotAList() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  makeWidget();
+  m_widget->addEntry(Joint(u"M12"_s, u"hex"_s, {u"10"_s}, 3));
+  QVERIFY(m_widget->SaveCsvTo(dir.filePath(u"kept.csv"_s)));
+  const auto before = Described(m_widget->entries());
+  for (const QByteArray& bytes :
+       {QByteArray("name,age\nTaro,30\n"), QByteArray(), QByteArray("\x89PNG\r\n\x1a\n")}) {
+    QFile file(dir.filePath(u"other.csv"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    m_failures.clear();
+    QVERIFY(!m_widget->OpenCsvFrom(file.fileName()));
+    QCOMPARE(m_failures.size(), 1);
+    QVERIFY2(m_failures.front().contains(file.fileName()), qPrintable(m_failures.front()));
+    QCOMPARE(Described(m_widget->entries()), before);
+    QCOMPARE(m_widget->SavedTo(), dir.filePath(u"kept.csv"_s));
+  }
+}
+
+void OrderListTest::openAsksBeforeDroppingUnsavedRows() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  makeWidget();
+  m_widget->addEntry(Joint(u"M16"_s, u"hex"_s, {u"20"_s}, 8));
+  QVERIFY(m_widget->SaveCsvTo(dir.filePath(u"other.csv"_s)));
+  m_widget->addEntry(Joint(u"M12"_s, u"hex"_s, {u"10"_s}, 3));
+  m_openFrom = dir.filePath(u"other.csv"_s);
+  m_answer = ui::OrderListWidget::Answer::kCancel;
+  QTest::mouseClick(button(u"CmdOrderOpen"_s), Qt::LeftButton);
+  QCOMPARE(m_questions, 1);
+  QCOMPARE(m_widget->entries().size(), std::size_t{2});
+  m_answer = ui::OrderListWidget::Answer::kDiscard;
+  QTest::mouseClick(button(u"CmdOrderOpen"_s), Qt::LeftButton);
+  QCOMPARE(m_questions, 2);
+  QCOMPARE(m_widget->entries().size(), std::size_t{1});
+  QCOMPARE(m_widget->entries()[0].quantity, 8);
+}
+
+// Excel runs a cell that starts with =, +, - or @ as a formula; the file made for it keeps such
+// a cell text, and a negative number a number.
+void OrderListTest::excelFileCellsStayText() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  makeWidget();
+  m_widget->addEntry(Joint(u"=HYPERLINK(\"x\")"_s, u"@SUM(1)"_s, {u"-5"_s, u"+cmd"_s}));
+  m_saveAs = dir.filePath(u"excel"_s);  // no suffix: one is added
+  m_saveForm = ui::OrderFileForm::kExcel;
+  QTest::mouseClick(button(u"CmdOrderSave"_s), Qt::LeftButton);
+  QCOMPARE(m_failures, QStringList());
+  const QByteArray bytes = ReadAll(m_saveAs + u".csv"_s);
+  QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+  const QByteArray row = bytes.split('\n').at(1);
+  QVERIFY2(row.contains(",\"'=HYPERLINK(\"\"x\"\")\",'@SUM(1),-5,'+cmd,"), row.constData());
 }
 
 QTEST_MAIN(OrderListTest)

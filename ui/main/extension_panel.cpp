@@ -8,14 +8,19 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
+#include "calc/conversions.h"
 #include "calc/fastening_kinds.h"
 #include "calc/size_table.h"
 #include "calc/tapped_hole.h"
 #include "main_window.h"
+#include "ui/main/colours.h"
 #include "ui/main/stock_length_texts.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/picture.h"
@@ -29,13 +34,22 @@ namespace {
 // Twips the window widens by to show the panel.
 constexpr int kPanelWidth = 7200;
 
-// The materials as the window names them, in the order of calc::kTappedMaterials; the window's
-// list is short for its box where the command line's report spells the alloy out.
-constexpr std::array<const char*, calc::kTappedMaterials.size()> kMaterialCaptions{
-    QT_TRANSLATE_NOOP("Form入力1", "鋼"),
-    QT_TRANSLATE_NOOP("Form入力1", "鋳鉄"),
-    QT_TRANSLATE_NOOP("Form入力1", "アルミ合金"),
-};
+// Why a field holds no usable number, or nothing: a text that is not a number, a negative
+// thickness or count, and an engagement or depth of zero or less. An empty field takes its
+// default and is fine.
+enum class Need { kZeroOrMore, kAboveZero };
+QString FieldProblem(const QString& text, Need need) {
+  if (text.trimmed().isEmpty()) return {};
+  const auto value = calc::StrictNumber(toolkit::Utf8(text));
+  if (!value || !std::isfinite(*value)) {
+    return QCoreApplication::translate("Form入力1", "数値ではありません");
+  }
+  if (need == Need::kAboveZero && *value <= 0) {
+    return QCoreApplication::translate("Form入力1", "0 より大きい値にしてください");
+  }
+  if (*value < 0) return QCoreApplication::translate("Form入力1", "負の数です");
+  return {};
+}
 
 QString ButtonCaption(bool open) {
   return open ? QCoreApplication::translate("Form入力1", "◀ 閉じる")
@@ -45,8 +59,10 @@ QString ButtonCaption(bool open) {
 }  // namespace
 
 void Form入力1::ConnectPanel() {
-  for (const char* caption : kMaterialCaptions) {
-    Combo材質->addItem(QCoreApplication::translate("Form入力1", caption));
+  // The materials by the names the order list, its sheet and the command line's report give
+  // them.
+  for (const calc::TappedMaterial& material : calc::kTappedMaterials) {
+    Combo材質->addItem(toolkit::Translated(calc::kTappedHoleContext, material.caption));
   }
   connect(CmdPanel, &QPushButton::clicked, this, &Form入力1::CmdPanel_Click);
   connect(Combo材質, &QComboBox::currentIndexChanged, this, &Form入力1::Combo材質_Click);
@@ -74,7 +90,19 @@ void Form入力1::OpenPanel() {
     makeOrderList = nullptr;
   }
   m_closedSize = size();
+  m_closedPosition.reset();
   resize(width() + toolkit::TwipsToPixels(kPanelWidth), height());
+  // Widened on screen, the window moves left as far as it must to keep the panel in view.
+  if (isVisible()) {
+    if (const QScreen* s = screen()) {
+      const QRect available = s->availableGeometry();
+      const int overhang = frameGeometry().right() - available.right();
+      if (overhang > 0) {
+        m_closedPosition = pos();
+        move(std::max(available.left(), x() - overhang), y());
+      }
+    }
+  }
   for (QWidget* control : m_panelControls) control->show();
   CmdPanel->setText(ButtonCaption(true));
 }
@@ -87,6 +115,9 @@ void Form入力1::ClosePanel() {
   for (QWidget* control : m_panelControls) control->hide();
   CmdPanel->setText(ButtonCaption(false));
   resize(m_closedSize);
+  // Back where it stood before the panel opened, if the panel moved it.
+  if (m_closedPosition && isVisible()) move(*m_closedPosition);
+  m_closedPosition.reset();
 }
 
 void Form入力1::Combo材質_Click() {
@@ -116,18 +147,61 @@ void Form入力1::ShowTappedRules(const calc::TappedHole& hole) {
   // same in fewer words, with the material as its list names it.
   QString minimum = toolkit::FromUtf8(calc::TappedMinimumRule(hole, toolkit::TranslatedUtf8));
   if (!hole.engagement) {
-    const auto material = static_cast<std::size_t>(hole.material - calc::kTappedMaterials.data());
     minimum = QCoreApplication::translate("Form入力1", "最小長さ：ねじ込み＝呼び径×%1（%2）",
                                           "the engagement from the material: factor, material")
                   .arg(toolkit::FromUtf8(hole.material->factorText),
-                       QCoreApplication::translate("Form入力1", kMaterialCaptions[material]));
+                       toolkit::Translated(calc::kTappedHoleContext, hole.material->caption));
   }
   Labelsaishou->setCaption(minimum);
   Labelsaidai->setCaption(
       toolkit::FromUtf8(calc::TappedMaximumRule(hole, toolkit::TranslatedUtf8)));
 }
 
+QString Form入力1::JointInputProblem() {
+  // The panel's own fields show their problem where they are, by colour and tooltip.
+  const std::array<std::pair<toolkit::TextField*, const char*>, 2> depths{{
+      {Textねじ込み, QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ")},
+      {Textめねじ深さ, QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ")},
+  }};
+  const bool tapped = state.NATTO == calc::kTappedHole;
+  QString first;
+  for (const auto& [field, name] : depths) {
+    const QString problem = tapped ? FieldProblem(field->text(), Need::kAboveZero) : QString();
+    field->setBackColour(problem.isEmpty() ? colours::kLightYellow : colours::kLightPink);
+    field->setToolTip(problem);
+  }
+  const std::array<std::pair<toolkit::TextField*, const char*>, 9> fields{{
+      {Textatu1, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 1")},
+      {Textatu2, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 2")},
+      {Textatu3, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 3")},
+      {Textwkazu, QT_TRANSLATE_NOOP("Form入力1", "平W 枚数")},
+      {Text平W厚, QT_TRANSLATE_NOOP("Form入力1", "平W 厚さ")},
+      {Textskazu, QT_TRANSLATE_NOOP("Form入力1", "スプリング W 枚数")},
+      {TextSW厚, QT_TRANSLATE_NOOP("Form入力1", "スプリング W 厚さ")},
+      {Textねじ込み, depths[0].second},
+      {Textめねじ深さ, depths[1].second},
+  }};
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    const bool depth = index >= 7;
+    if (depth && !tapped) break;
+    const QString problem =
+        FieldProblem(fields[index].first->text(), depth ? Need::kAboveZero : Need::kZeroOrMore);
+    if (!problem.isEmpty()) {
+      return QCoreApplication::translate("Form入力1", "入力エラー: %1 が%2")
+          .arg(QCoreApplication::translate("Form入力1", fields[index].second), problem);
+    }
+  }
+  return {};
+}
+
 void Form入力1::ShowBoltToOrder(const ui::StockLengthTexts& stock) {
+  // No bolt is offered for inputs that do not read: the window's own results show what the
+  // calculation makes of them, but nothing is ordered from them.
+  if (const QString problem = JointInputProblem(); !problem.isEmpty()) {
+    Label推奨->setCaption(problem);
+    Label規格長さ->setCaption({});
+    return;
+  }
   Label推奨->setCaption(stock.recommended);
   QString lengths = stock.noneInRange;
   if (!stock.recommended.isEmpty()) {

@@ -12,6 +12,7 @@
 // by that name.
 
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <array>
 #include <functional>
@@ -112,6 +113,9 @@ class Form入力1 : public toolkit::Window {
   std::function<std::unique_ptr<ui::PrintDialog>(QWidget* parent)> makePrintDialog;
   // Tells the user that printing stopped; tests put a recorder here.
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
+  // Asked before the program ends, however the window is closed; false keeps it open. Unset, the
+  // program ends at once; the program puts the order list's question here once the list exists.
+  std::function<bool()> mayClose;
 
   // Extension panel: a bolt screwed into a tapped hole and the bolt to order, in a panel to the
   // right of the window, which widens to show it (extension_panel.cpp).
@@ -217,6 +221,9 @@ class Form入力1 : public toolkit::Window {
   calc::TappedHole TappedHoleShown(const std::string& engagement, const std::string& depth) const;
   void ShowTappedRules(const calc::TappedHole& hole);
   void ShowBoltToOrder(const ui::StockLengthTexts& stock);
+  // "入力エラー: 締める厚さ 1 が数値ではありません" for the first field that gives no usable
+  // number, or nothing; marks the panel's own fields that do not read.
+  QString JointInputProblem();
   QPushButton* CmdPanel = nullptr;
   toolkit::Picture* Imageめねじ = nullptr;
   toolkit::Label* Labelめねじ = nullptr;
@@ -229,5 +236,6 @@ class Form入力1 : public toolkit::Window {
   QList<QWidget*> m_panelControls;  // everything in the panel, shown and hidden together
   bool m_panelOpen = false;
   QSize m_closedSize;  // the window's size as the panel opened, given back as it closes
+  std::optional<QPoint> m_closedPosition;  // where it stood, when opening the panel moved it
   std::optional<calc::StockLengths> m_stockLengths;  // of the last calculation
 };

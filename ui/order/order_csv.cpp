@@ -5,14 +5,29 @@
 #include <string>
 
 #include "cli/batch_writer.h"
-#include "cli/bolt_list_row.h"
+#include "cli/bolt_list_file.h"
+#include "cli/csv_records.h"
+#include "ui/toolkit/picture_language.h"
 
 namespace ui {
+namespace {
 
-QByteArray OrderListCsv(std::span<const OrderEntry> entries) {
+QString FromStd(const std::string& text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+cli::Language WindowLanguage() {
+  return toolkit::WindowsInEnglish() ? cli::Language::kEnglish : cli::Language::kJapanese;
+}
+
+}  // namespace
+
+QByteArray OrderListCsv(std::span<const OrderLine> lines, OrderFileForm form) {
   // Every input column, the tapped hole's too, so that any kind reads back.
   const auto format = cli::MakeCsvFormat(cli::kFieldCount);
-  std::string out(format->Opening());
+  std::string out;
+  if (form == OrderFileForm::kExcel) out += cli::kUtf8ByteOrderMark;
+  out += format->Opening();
   // The quantity goes before each line's end; the writer ends every line with a line feed.
   const auto addCell = [&out](std::string_view cell) {
     out.pop_back();
@@ -21,16 +36,63 @@ QByteArray OrderListCsv(std::span<const OrderEntry> entries) {
     out += '\n';
   };
   addCell(cli::kQuantityColumn);
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    const auto cells = BoltListCells(entries[index]);
-    std::array<std::string_view, cli::kFieldCount> views;
-    std::copy(cells.begin(), cells.end(), views.begin());
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const OrderLine& line = lines[index];
+    const auto cells = BoltListCells(line.entry);
+    const std::string error = line.row.error.toStdString();
+    cli::BatchRow row;
     // The header is line 1, so each row's number is the line it stands on, as boltlen-calc
     // numbers it when it reads the file.
-    cli::AppendComputedRow(out, *format, index + 2, views, index == 0);
-    addCell(std::to_string(entries[index].quantity));
+    row.line = index + 2;
+    std::copy(cells.begin(), cells.end(), row.inputs.begin());
+    if (line.row.computed) {
+      row.result = &line.row.result;
+    } else {
+      row.error = error;
+    }
+    format->AppendRow(out, row, index == 0);
+    addCell(QuantityCell(line.entry).toStdString());
   }
   return QByteArray::fromStdString(out);
+}
+
+OrderFileReading ReadOrderList(const QByteArray& bytes) {
+  const cli::ListReading reading = cli::ReadBoltListText(
+      std::string_view(bytes.constData(), std::size_t(bytes.size())), WindowLanguage());
+  OrderFileReading result;
+  if (reading.refusal) {
+    result.refusal = FromStd(*reading.refusal);
+    return result;
+  }
+  result.entries.reserve(reading.joints.size());
+  for (const cli::ListedJoint& joint : reading.joints) {
+    OrderEntry entry;
+    const std::array<QString*, cli::kFieldCount> fields{&entry.size,
+                                                        &entry.kind,
+                                                        &entry.plate1,
+                                                        &entry.plate2,
+                                                        &entry.plate3,
+                                                        &entry.flatWashers,
+                                                        &entry.flatWasherThickness,
+                                                        &entry.springWashers,
+                                                        &entry.springWasherThickness,
+                                                        &entry.material,
+                                                        &entry.engagement,
+                                                        &entry.threadDepth};
+    for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
+      *fields[field] = FromStd(joint.cells[field]);
+    }
+    if (joint.quantity && !joint.quantity->empty()) {
+      if (const auto quantity = cli::QuantityValue(*joint.quantity)) {
+        entry.quantity = *quantity;
+      } else {
+        entry.unreadQuantity = FromStd(*joint.quantity);
+      }
+    }
+    entry.lineProblem = FromStd(joint.problem);
+    result.entries.push_back(std::move(entry));
+  }
+  return result;
 }
 
 }  // namespace ui

@@ -22,4 +22,8 @@ std::array<std::string, cli::kFieldCount> BoltListCells(const OrderEntry& entry)
   return cells;
 }
 
+QString QuantityCell(const OrderEntry& entry) {
+  return entry.unreadQuantity.isEmpty() ? QString::number(entry.quantity) : entry.unreadQuantity;
+}
+
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/joint_fields.h"
+#include "cli/quantity.h"
 
 namespace ui {
 
@@ -25,12 +26,19 @@ struct OrderEntry {
   QString engagement;
   QString threadDepth;
   int quantity = 1;
+  // From a file: a quantity cell that did not read, kept as it stood so that the list saves it
+  // back, and why the file's line did not read. Either makes the row an input error.
+  QString unreadQuantity;
+  QString lineProblem;
 
   friend bool operator==(const OrderEntry&, const OrderEntry&) = default;
 };
 
-inline constexpr int kMinQuantity = 1;
-inline constexpr int kMaxQuantity = 99999;
+inline constexpr int kMinQuantity = cli::kMinQuantity;
+inline constexpr int kMaxQuantity = cli::kMaxQuantity;
+
+// The quantity column's cell: the quantity, or the cell that did not read.
+QString QuantityCell(const OrderEntry& entry);
 
 // The entry's inputs as UTF-8 texts, in the order of a bolt list's columns.
 std::array<std::string, cli::kFieldCount> BoltListCells(const OrderEntry& entry);

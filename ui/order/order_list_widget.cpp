@@ -2,37 +2,47 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QSpinBox>
-#include <QTableWidget>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "order_csv.h"
-#include "order_row.h"
 #include "order_sheet.h"
+#include "quantity_delegate.h"
 #include "ui/main/print_dialog.h"
+#include "ui/toolkit/checked_file.h"
 
 namespace ui {
 namespace {
 
-enum Column { kSize, kKind, kPlates, kL1, kMinimum, kMaximum, kBolt, kQuantity, kColumns };
+// The remembered list is written this long after the last change, so that a burst of changes
+// writes it once.
+constexpr int kRememberDelayMs = 300;
+// Larger than any list a user builds; a larger file is refused before it is read into memory.
+constexpr qint64 kMostListBytes = 256 * 1024 * 1024;
 
-QString ResultText(const std::string& text) {
-  return text.empty() ? QStringLiteral("—") : QString::fromStdString(text);
+QString CsvFilter() {
+  return OrderListWidget::tr("CSV (*.csv)");
+}
+QString ExcelFilter() {
+  return OrderListWidget::tr("CSV (Excel) (*.csv)");
 }
 
-QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  item->setTextAlignment(alignment | Qt::AlignVCenter);
-  return item;
+// A name typed without a suffix is a CSV file.
+QString WithCsvSuffix(const QString& fileName) {
+  return QFileInfo(fileName).suffix().isEmpty() ? fileName + QStringLiteral(".csv") : fileName;
 }
 
 }  // namespace
@@ -43,64 +53,133 @@ OrderListWidget::OrderListWidget(QWidget* parent) : QWidget(parent) {
   add->setObjectName(QStringLiteral("CmdOrderAdd"));
   m_remove = new QPushButton(tr("削除"), this);
   m_remove->setObjectName(QStringLiteral("CmdOrderRemove"));
+  auto* open = new QPushButton(tr("開く…"), this);
+  open->setObjectName(QStringLiteral("CmdOrderOpen"));
   m_save = new QPushButton(tr("CSV 保存…"), this);
   m_save->setObjectName(QStringLiteral("CmdOrderSave"));
   m_print = new QPushButton(tr("印刷…"), this);
   m_print->setObjectName(QStringLiteral("CmdOrderPrint"));
 
-  m_table = new QTableWidget(0, kColumns, this);
+  m_model = new OrderListModel(this);
+  m_table = new QTableView(this);
   m_table->setObjectName(QStringLiteral("OrderTable"));
   m_table->setAccessibleName(tr("注文リスト"));
-  m_table->setHorizontalHeaderLabels({tr("サイズ"), tr("種類"), tr("板厚"), tr("L1"), tr("最小"),
-                                      tr("最大"), tr("注文ボルト"), tr("数量")});
+  m_table->setModel(m_model);
+  m_table->setItemDelegateForColumn(OrderListModel::kQuantity, new QuantityDelegate(m_table));
+  m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_table->setWordWrap(false);
   m_table->verticalHeader()->setVisible(false);
+  m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-  // The bolt to order takes what the other columns leave, so that the quantity stays in view in
-  // the main window's narrow frame; an elided text shows whole in its tooltip.
-  QHeaderView* header = m_table->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(kBolt, QHeaderView::Stretch);
-  m_table->setTextElideMode(Qt::ElideRight);
+  // Columns are as wide as their widest cell, measured as rows come in, never by going over the
+  // whole list: the bolt to order keeps its whole text, the quantity takes the width of its
+  // numbers, and a narrow frame scrolls sideways.
+  m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  m_table->horizontalHeader()->setStretchLastSection(false);
+  FitColumns(-1, -1);
+
+  m_status = new QLabel(this);
+  m_status->setObjectName(QStringLiteral("LabelOrderStatus"));
+  m_status->setWordWrap(true);
+  m_status->hide();
 
   auto* buttons = new QHBoxLayout;
   buttons->setContentsMargins(0, 0, 0, 0);
-  for (QPushButton* button : {add, m_remove, m_save, m_print}) buttons->addWidget(button);
+  for (QPushButton* button : {add, m_remove, open, m_save, m_print}) buttons->addWidget(button);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
   layout->addLayout(buttons);
+  layout->addWidget(m_status);
   layout->addWidget(m_table);
 
-  chooseSaveFile = [](QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, tr("注文リストを保存"), QString(),
-                                        tr("CSV ファイル (*.csv)"));
+  chooseSaveFile = [](QWidget* parent, const QString& suggested, OrderFileForm form) {
+    QString filter = form == OrderFileForm::kExcel ? ExcelFilter() : CsvFilter();
+    const QString name =
+        QFileDialog::getSaveFileName(parent, tr("注文リストを保存"), suggested,
+                                     CsvFilter() + QStringLiteral(";;") + ExcelFilter(), &filter);
+    return SaveTarget{name, filter == ExcelFilter() ? OrderFileForm::kExcel : OrderFileForm::kCsv};
+  };
+  chooseOpenFile = [](QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, tr("注文リストを開く"), folder,
+                                        tr("CSV ファイル (*.csv);;すべてのファイル (*)"));
+  };
+  askToSave = [](QWidget* parent) {
+    QMessageBox box(QMessageBox::Warning, tr("注文リスト"),
+                    tr("注文リストに保存していない変更があります。保存しますか？"),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(tr("保存する"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("保存しない"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return Answer::kSave;
+    if (box.clickedButton() == discard) return Answer::kDiscard;
+    return Answer::kCancel;
   };
   showSaveFailure = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, tr("CSV 保存"), message);
+  };
+  showOpenFailure = [](QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, tr("開く"), message);
   };
   makePrintDialog = MakeSystemPrintDialog;
   showPrintFailure = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, tr("印刷"), message);
   };
 
+  m_rememberTimer = new QTimer(this);
+  m_rememberTimer->setSingleShot(true);
+  m_rememberTimer->setInterval(kRememberDelayMs);
+  connect(m_rememberTimer, &QTimer::timeout, this, &OrderListWidget::RememberNow);
+
   connect(add, &QPushButton::clicked, this, &OrderListWidget::addRequested);
   connect(m_remove, &QPushButton::clicked, this, &OrderListWidget::removeSelected);
+  connect(open, &QPushButton::clicked, this, &OrderListWidget::openCsv);
   connect(m_save, &QPushButton::clicked, this, &OrderListWidget::saveCsv);
   connect(m_print, &QPushButton::clicked, this, &OrderListWidget::print);
-  Refill();
+  connect(m_model, &OrderListModel::linesChanged, this, &OrderListWidget::ListChanged);
+  connect(m_model, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { FitColumns(first, last); });
+  connect(m_model, &QAbstractItemModel::modelReset, this,
+          [this] { FitColumns(0, m_model->rowCount() - 1); });
+  connect(
+      m_model, &QAbstractItemModel::dataChanged, this,
+      [this](const QModelIndex& from, const QModelIndex& to) { FitColumns(from.row(), to.row()); });
+
+  // The desktop's keys, while the panel shows the list; Ctrl+P stays the window's own print.
+  const auto shortcut = [this](const QKeySequence& keys, auto slot) {
+    auto* key = new QShortcut(keys, this);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, slot);
+  };
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &OrderListWidget::saveCsv);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &OrderListWidget::openCsv);
+  shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &OrderListWidget::print);
+
+  ListChanged();
+  m_unsaved = false;
 }
 
-OrderListWidget::~OrderListWidget() = default;
+OrderListWidget::~OrderListWidget() {
+  RememberNow();
+}
+
+std::vector<OrderEntry> OrderListWidget::entries() const {
+  std::vector<OrderEntry> entries;
+  entries.reserve(m_model->lines().size());
+  for (const OrderLine& line : m_model->lines()) entries.push_back(line.entry);
+  return entries;
+}
 
 void OrderListWidget::addEntry(const OrderEntry& entry) {
-  m_entries.push_back(entry);
-  m_entries.back().quantity = std::clamp(entry.quantity, kMinQuantity, kMaxQuantity);
-  Refill();
+  m_model->Append(entry);
   m_table->scrollToBottom();
-  emit entriesChanged();
 }
 
 void OrderListWidget::removeSelected() {
@@ -108,85 +187,173 @@ void OrderListWidget::removeSelected() {
   for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) {
     rows.push_back(index.row());
   }
-  if (rows.empty()) return;
-  std::sort(rows.rbegin(), rows.rend());
-  for (const int row : rows) m_entries.erase(m_entries.begin() + row);
-  Refill();
+  m_model->Remove(std::move(rows));
+}
+
+void OrderListWidget::ListChanged() {
+  const bool any = m_model->rowCount() > 0;
+  m_remove->setEnabled(any);
+  m_save->setEnabled(any);
+  m_print->setEnabled(any);
+  if (m_restoring) return;
+  m_unsaved = true;
+  RememberSoon();
   emit entriesChanged();
 }
 
-void OrderListWidget::saveCsv() {
-  const QString fileName = chooseSaveFile(this);
-  if (fileName.isEmpty()) return;
-  SaveCsvTo(fileName);
+void OrderListWidget::FitColumns(int first, int last) {
+  QHeaderView* header = m_table->horizontalHeader();
+  const QFontMetrics metrics = m_table->fontMetrics();
+  // Room for the cell's margins and a focus frame.
+  const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+  for (int column = 0; column < OrderListModel::kColumns; ++column) {
+    int width = header->sectionSize(column);
+    if (first < 0) {
+      // The header's caption, and for the quantity the widest number it takes.
+      width = header->fontMetrics().horizontalAdvance(
+                  m_model->headerData(column, Qt::Horizontal).toString()) +
+              padding;
+      if (column == OrderListModel::kQuantity) {
+        width = std::max(width,
+                         metrics.horizontalAdvance(QString::number(kMaxQuantity)) + padding + 16);
+      }
+    }
+    for (int row = std::max(first, 0); row <= last; ++row) {
+      if (column == OrderListModel::kQuantity) continue;
+      width = std::max(width, metrics.horizontalAdvance(m_model->CellText(row, column)) + padding);
+    }
+    if (width != header->sectionSize(column)) header->resizeSection(column, width);
+  }
 }
 
-bool OrderListWidget::SaveCsvTo(const QString& fileName) {
-  // Written beside the file and put in its place only when complete: a failed save leaves an
-  // earlier file whole.
-  QSaveFile file(fileName);
-  const QByteArray contents = OrderListCsv(m_entries);
-  if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit()) {
-    return true;
+void OrderListWidget::ShowStatus(const QString& text) {
+  m_status->setText(text);
+  m_status->setVisible(!text.isEmpty());
+}
+
+QString OrderListWidget::StartFolder() const {
+  if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir()) return m_lastFolder;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool OrderListWidget::saveCsv() {
+  if (m_model->rowCount() == 0) return false;
+  const QString suggested =
+      !m_savedTo.isEmpty() ? m_savedTo : QDir(StartFolder()).filePath(tr("注文リスト.csv"));
+  const SaveTarget target = chooseSaveFile(this, suggested, m_lastForm);
+  if (target.fileName.isEmpty()) return false;
+  return SaveCsvTo(WithCsvSuffix(target.fileName), target.form);
+}
+
+bool OrderListWidget::SaveCsvTo(const QString& fileName, OrderFileForm form) {
+  const QString reason = toolkit::WriteWholeFile(fileName, OrderListCsv(m_model->lines(), form));
+  if (!reason.isEmpty()) {
+    showSaveFailure(this, tr("%1 に保存できませんでした。\n%2").arg(fileName, reason));
+    return false;
   }
-  showSaveFailure(this, tr("%1 に保存できませんでした。\n%2").arg(fileName, file.errorString()));
+  m_savedTo = fileName;
+  m_lastFolder = QFileInfo(fileName).absolutePath();
+  m_lastForm = form;
+  m_unsaved = false;
+  RememberSoon();
+  return true;
+}
+
+void OrderListWidget::openCsv() {
+  if (!MayDiscard()) return;
+  const QString fileName = chooseOpenFile(this, StartFolder());
+  if (fileName.isEmpty()) return;
+  OpenCsvFrom(fileName);
+}
+
+bool OrderListWidget::OpenCsvFrom(const QString& fileName) {
+  QFile file(fileName);
+  QString refusal;
+  QByteArray bytes;
+  if (!QFileInfo(fileName).isFile()) {
+    refusal = tr("通常のファイルではありません。");
+  } else if (!file.open(QIODevice::ReadOnly)) {
+    refusal = file.errorString();
+  } else if (file.size() > kMostListBytes) {
+    refusal = tr("ファイルが大きすぎます。");
+  } else {
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) refusal = file.errorString();
+  }
+  OrderFileReading reading;
+  if (refusal.isEmpty()) {
+    reading = ReadOrderList(bytes);
+    refusal = reading.refusal;
+  }
+  if (!refusal.isEmpty()) {
+    showOpenFailure(this, tr("%1 を開けませんでした。\n%2").arg(fileName, refusal));
+    return false;
+  }
+  m_model->Replace(reading.entries);
+  m_savedTo = fileName;
+  m_lastFolder = QFileInfo(fileName).absolutePath();
+  m_unsaved = false;
+  ShowStatus({});
+  RememberSoon();
+  return true;
+}
+
+bool OrderListWidget::MayDiscard() {
+  RememberNow();
+  if (!m_unsaved || m_model->rowCount() == 0) return true;
+  switch (askToSave(this)) {
+    case Answer::kSave:
+      return saveCsv();
+    case Answer::kDiscard:
+      return true;
+    case Answer::kCancel:
+      return false;
+  }
   return false;
 }
 
 void OrderListWidget::print() {
+  if (m_model->rowCount() == 0) return;
   if (!m_printDialog) m_printDialog = makePrintDialog(this);
   m_printDialog->SetCancelError(true);
   if (!m_printDialog->ShowPrinter()) return;
-  const auto sheet = OrderSheet(m_entries, QDate::currentDate());
+  const auto sheet = OrderSheet(m_model->lines(), QDate::currentDate());
   if (!m_printDialog->PrintDocument(*sheet)) {
-    showPrintFailure(this, tr("印刷できませんでした。"));
+    const QString reason = m_printDialog->FailureReason();
+    showPrintFailure(this, reason.isEmpty() ? tr("印刷できませんでした。")
+                                            : tr("印刷できませんでした。\n%1").arg(reason));
   }
 }
 
-void OrderListWidget::Refill() {
-  m_table->clearContents();
-  m_table->setRowCount(int(m_entries.size()));
-  for (int row = 0; row < int(m_entries.size()); ++row) {
-    const OrderEntry& entry = m_entries[std::size_t(row)];
-    const OrderRow computed = ComputeOrderRow(entry);
-    const calc::KeisanOutputs& outputs = computed.result.outputs;
-    m_table->setItem(row, kSize, ReadOnlyItem(entry.size));
-    m_table->setItem(row, kKind, ReadOnlyItem(KindCaption(entry)));
-    m_table->setItem(row, kPlates, ReadOnlyItem(PlatesText(entry)));
-    const auto number = [&](Column column, const std::string& text) {
-      m_table->setItem(
-          row, column,
-          ReadOnlyItem(computed.computed ? ResultText(text) : QStringLiteral("—"), Qt::AlignRight));
-    };
-    number(kL1, outputs.Textboltl1);
-    number(kMinimum, outputs.Labelminlh);
-    number(kMaximum, outputs.Labelmaxlh);
-    QString bolt = QStringLiteral("—");
-    if (computed.Recommended()) {
-      bolt = BoltToOrder(entry, computed);
-    } else if (!computed.computed) {
-      bolt = tr("入力エラー");
-    }
-    QTableWidgetItem* boltItem = ReadOnlyItem(bolt);
-    boltItem->setToolTip(computed.computed ? bolt : computed.error);
-    m_table->setItem(row, kBolt, boltItem);
+void OrderListWidget::Remember(const QString& directory) {
+  m_store.emplace(directory);
+  OrderListStore::Loaded loaded = m_store->Load();
+  m_restoring = true;
+  m_model->Replace(loaded.list.entries);
+  m_restoring = false;
+  m_savedTo = loaded.list.savedTo;
+  m_unsaved = loaded.list.unsaved;
+  m_lastFolder = loaded.list.lastFolder;
+  ShowStatus(loaded.problem);
+}
 
-    auto* quantity = new QSpinBox;
-    quantity->setObjectName(QStringLiteral("quantity%1").arg(row));
-    quantity->setAccessibleName(tr("数量"));
-    quantity->setRange(kMinQuantity, kMaxQuantity);
-    quantity->setValue(entry.quantity);
-    quantity->setFrame(false);
-    connect(quantity, &QSpinBox::valueChanged, this, [this, row](int value) {
-      m_entries[std::size_t(row)].quantity = value;
-      emit entriesChanged();
-    });
-    m_table->setCellWidget(row, kQuantity, quantity);
+void OrderListWidget::RememberSoon() {
+  if (!m_store || m_restoring) return;
+  m_rememberPending = true;
+  m_rememberTimer->start();
+}
+
+void OrderListWidget::RememberNow() {
+  m_rememberTimer->stop();
+  if (!m_store || !m_rememberPending) return;
+  m_rememberPending = false;
+  const RememberedList state{{}, m_savedTo, m_unsaved, m_lastFolder};
+  const QString failure = m_store->Save(m_model->lines(), state);
+  // Told once in the panel: the list stays in the window and can be saved to a file.
+  if (failure != m_rememberFailure) {
+    m_rememberFailure = failure;
+    ShowStatus(failure.isEmpty() ? QString() : tr("注文リストを覚えておけません: %1").arg(failure));
   }
-  const bool any = !m_entries.empty();
-  m_remove->setEnabled(any);
-  m_save->setEnabled(any);
-  m_print->setEnabled(any);
 }
 
 }  // namespace ui

@@ -1,18 +1,25 @@
 #pragma once
 
 // The order list: joints of the main window gathered with a quantity each, saved as a bolt list
-// that boltlen-calc reads back, and printed as a calculation sheet. The main window answers
-// addRequested() with addEntry() for the joint it shows.
+// that boltlen-calc reads back and opened again, remembered from one run to the next, and printed
+// as a calculation sheet. The main window answers addRequested() with addEntry() for the joint it
+// shows, and asks MayClose() before it ends.
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "order_csv.h"
 #include "order_entry.h"
+#include "order_list_model.h"
+#include "order_store.h"
 
+class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class QTimer;
 
 namespace ui {
 
@@ -25,15 +32,38 @@ class OrderListWidget : public QWidget {
   explicit OrderListWidget(QWidget* parent = nullptr);
   ~OrderListWidget() override;
 
-  const std::vector<OrderEntry>& entries() const { return m_entries; }
+  std::vector<OrderEntry> entries() const;
+  const OrderListModel& model() const { return *m_model; }
+  // Rows added, removed or changed since the list was last saved or opened.
+  bool HasUnsavedChanges() const { return m_unsaved; }
+  QString SavedTo() const { return m_savedTo; }
 
-  // What a test or the program may replace: the file dialog's answer (empty: cancelled), the
-  // message of a file that could not be written, the print dialog and the message of a failed
-  // print.
-  std::function<QString(QWidget* parent)> chooseSaveFile;
+  // What a test or the program may replace: the file dialogs' answers (an empty name:
+  // cancelled), the question before unsaved rows are dropped, the messages of a file that could
+  // not be written or opened, the print dialog and the message of a failed print.
+  struct SaveTarget {
+    QString fileName;
+    OrderFileForm form = OrderFileForm::kCsv;
+  };
+  std::function<SaveTarget(QWidget* parent, const QString& suggested, OrderFileForm form)>
+      chooseSaveFile;
+  std::function<QString(QWidget* parent, const QString& folder)> chooseOpenFile;
+  enum class Answer { kSave, kDiscard, kCancel };
+  std::function<Answer(QWidget* parent)> askToSave;
   std::function<void(QWidget* parent, const QString& message)> showSaveFailure;
+  std::function<void(QWidget* parent, const QString& message)> showOpenFailure;
   std::function<std::unique_ptr<PrintDialog>(QWidget* parent)> makePrintDialog;
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
+
+  // Keeps the list in this folder from now on, and takes up the list kept there before. A list
+  // there that does not read is moved aside and said so in the panel, never a reason to stop.
+  void Remember(const QString& directory);
+  // Writes the remembered list now, if a change waits to be written.
+  void RememberNow();
+
+  // Before the program ends or the list is replaced: with unsaved rows, asks whether to save
+  // them. True when the list may go: saved, or the user chose not to; false to stay.
+  bool MayDiscard();
 
  signals:
   // "リストに追加" was pressed: the main window should add its current joint.
@@ -44,24 +74,44 @@ class OrderListWidget : public QWidget {
  public slots:
   void addEntry(const ui::OrderEntry& entry);
   void removeSelected();
-  // Asks for a file name and writes the list; a file that cannot be written is reported.
-  void saveCsv();
+  // Asks for a file name and writes the list; true when it was written. A file that cannot be
+  // written is reported and the list is kept.
+  bool saveCsv();
+  // Asks for a list to open in place of this one.
+  void openCsv();
   void print();
 
  public:
-  // Writes the list to the file atomically; on failure the message is shown and false returned,
-  // and the file is left as it was.
-  bool SaveCsvTo(const QString& fileName);
+  // Writes the list to the file whole or not at all; on failure the message is shown, false
+  // returned, and the file is left as it was.
+  bool SaveCsvTo(const QString& fileName, OrderFileForm form = OrderFileForm::kCsv);
+  // Reads the list from the file in place of this one; on failure the message is shown, false
+  // returned and the list left as it was.
+  bool OpenCsvFrom(const QString& fileName);
 
  private:
-  void Refill();
+  void ListChanged();
+  void RememberSoon();
+  void FitColumns(int first, int last);
+  void ShowStatus(const QString& text);
+  QString StartFolder() const;
 
-  std::vector<OrderEntry> m_entries;
-  QTableWidget* m_table;
+  OrderListModel* m_model;
+  QTableView* m_table;
   QPushButton* m_remove;
   QPushButton* m_save;
   QPushButton* m_print;
+  QLabel* m_status;
   std::unique_ptr<PrintDialog> m_printDialog;  // remembers the printer from one print to the next
+  std::optional<OrderListStore> m_store;
+  QTimer* m_rememberTimer;
+  bool m_rememberPending = false;
+  QString m_rememberFailure;  // the last failure told, so that it is told once
+  bool m_unsaved = false;
+  bool m_restoring = false;
+  QString m_savedTo;
+  QString m_lastFolder;
+  OrderFileForm m_lastForm = OrderFileForm::kCsv;
 };
 
 }  // namespace ui

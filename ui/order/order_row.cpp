@@ -14,15 +14,22 @@ calc::ThreadForm OrderRow::RecommendedForm() const {
 }
 
 OrderRow ComputeOrderRow(const OrderEntry& entry) {
+  OrderRow row;
+  if (!entry.lineProblem.isEmpty()) {
+    row.error = entry.lineProblem;
+    return row;
+  }
   const auto cells = BoltListCells(entry);
   cli::JointTexts texts;
   for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
     texts[field] =
         cells[field].empty() ? std::nullopt : std::optional<std::string_view>(cells[field]);
   }
-  OrderRow row;
   if (const auto refusal = cli::ComputeRow(texts, row.result)) {
     row.error = QString::fromStdString(refusal->Text(cli::Language::kEnglish));
+  } else if (!entry.unreadQuantity.isEmpty()) {
+    row.error = QString::fromStdString(
+        cli::QuantityErrorText(entry.unreadQuantity.toStdString(), cli::Language::kEnglish));
   } else {
     row.computed = true;
   }

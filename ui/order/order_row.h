@@ -21,6 +21,7 @@ struct OrderRow {
   calc::ThreadForm RecommendedForm() const;
 };
 
+// The joint's fields first, then the quantity, as boltlen-calc checks a row.
 OrderRow ComputeOrderRow(const OrderEntry& entry);
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "calc/fastening_kinds.h"
+#include "calc/keisan.h"
 #include "calc/size_table.h"
 #include "calc/stock_lengths.h"
 #include "calc/tapped_hole.h"
@@ -114,7 +115,7 @@ QString BoltToOrder(const OrderEntry& entry, const OrderRow& row) {
       .trimmed();
 }
 
-std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, QDate date) {
+std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDate date) {
   QString html = u"<html><body>"_s;
   html += u"<h2>"_s + QCoreApplication::translate("OrderList", "ボルト長さ計算書").toHtmlEscaped() +
           u"</h2>"_s;
@@ -139,9 +140,12 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, Q
                      QCoreApplication::translate("OrderList", "数量")});
   // The order: quantities by size row and length, smallest first.
   std::map<std::pair<std::size_t, int>, long long> totals;
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    const OrderEntry& entry = entries[index];
-    const OrderRow row = ComputeOrderRow(entry);
+  // The rows the totals by length cannot hold, each a line of its own under them.
+  QStringList madeToOrder;
+  QStringList refused;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const OrderEntry& entry = lines[index].entry;
+    const OrderRow& row = lines[index].row;
     const calc::KeisanOutputs& outputs = row.result.outputs;
     html += u"<tr>"_s;
     html += NumberCell(QString::number(index + 1));
@@ -177,10 +181,25 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, Q
                   .toHtmlEscaped() +
               u"</td>"_s;
     }
-    html += NumberCell(QString::number(entry.quantity));
+    html += NumberCell(QuantityCell(entry));
     html += u"</tr>"_s;
     if (const auto length = row.Recommended()) {
       totals[{row.result.stock->sizeIndex, *length}] += entry.quantity;
+    } else if (row.computed && !outputs.Labelminlh.empty()) {
+      madeToOrder << QCoreApplication::translate("OrderList", "受注生産: %1, %2 mm 以上 × %3")
+                         .arg(entry.size.trimmed(), Result(outputs.Labelminlh))
+                         .arg(entry.quantity);
+    } else if (row.computed) {
+      // No bolt of any length: the kind is not made in the size.
+      madeToOrder << QCoreApplication::translate("OrderList", "注文できません: %1 %2（%3）× %4")
+                         .arg(entry.size.trimmed(), KindCaption(entry),
+                              toolkit::Translated(calc::kMessagesContext,
+                                                  cli::ShownMessage(outputs)))
+                         .arg(entry.quantity);
+    } else {
+      refused << QCoreApplication::translate("OrderList", "入力エラー: 番号 %1: %2 × %3")
+                     .arg(index + 1)
+                     .arg(row.error, QuantityCell(entry));
     }
   }
   html += u"</table>"_s;
@@ -199,7 +218,11 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, Q
             NumberCell(QString::number(key.second)) + NumberCell(QString::number(quantity)) +
             u"</tr>"_s;
   }
-  html += u"</table></body></html>"_s;
+  html += u"</table>"_s;
+  for (const QStringList* rest : {&madeToOrder, &refused}) {
+    for (const QString& line : *rest) html += u"<p>"_s + line.toHtmlEscaped() + u"</p>"_s;
+  }
+  html += u"</body></html>"_s;
 
   auto document = std::make_unique<QTextDocument>();
   QFont font = QApplication::font();

@@ -2,14 +2,14 @@
 
 // The order list printed as a calculation sheet: a title, the date, every joint with its inputs
 // and results, the bolt to order and its quantity, then the order itself, the quantities summed
-// by size and length. In the language of the window.
+// by size and length, then what the totals cannot hold. In the language of the window.
 
 #include <QDate>
 #include <QString>
 #include <memory>
 #include <span>
 
-#include "order_entry.h"
+#include "order_list_model.h"
 
 class QTextDocument;
 
@@ -17,7 +17,9 @@ namespace ui {
 
 struct OrderRow;
 
-std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderEntry> entries, QDate date);
+// Every row counts in the order: a row with a bolt in its size and length, a row with no
+// standard bolt as made to order from its minimum length, a row with an input error by itself.
+std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDate date);
 
 // How the table and the sheet name a joint's kind and its bolt to order.
 QString KindCaption(const OrderEntry& entry);

@@ -16,6 +16,10 @@ void SetPictureLanguage(const QString& language) {
   ChosenLanguage() = language;
 }
 
+bool WindowsInEnglish() {
+  return ChosenLanguage() == u"en";
+}
+
 QString PictureInLanguage(const QString& resource) {
   const QString& language = ChosenLanguage();
   if (language.isEmpty()) return resource;

@@ -12,6 +12,9 @@ namespace toolkit {
 // drawings as they are.
 void SetPictureLanguage(const QString& language);
 
+// Whether the program's English is in use: the pictures' language is chosen with the windows'.
+bool WindowsInEnglish();
+
 // The variant of the picture in the chosen language, or the picture itself when it has none
 // (a drawing without words, or no language chosen).
 QString PictureInLanguage(const QString& resource);
