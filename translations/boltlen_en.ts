@@ -949,6 +949,10 @@ not read. The line number of a row is the line it stands on, blank lines counted
         <translation>%1: &apos;%2&apos; is for the tapped kind only</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は %3 から %4 までの整数ではありません。</source>
+        <translation>%1: &apos;%2&apos; is not a whole number from %3 to %4</translation>
+    </message>
+    <message>
         <source>合計が数値の範囲を超えています。</source>
         <translation>the total is out of range</translation>
     </message>
