@@ -209,6 +209,22 @@ void AppendResults(std::string& out, const JointResult& result, CsvCells cells) 
   if (stock && stock->longestBelowMinimum) AppendNumber(out, *stock->longestBelowMinimum);
 }
 
+std::string HeaderLine(std::size_t echoedInputs, QuantityColumn quantity) {
+  std::string line(kLineColumn);
+  line += ',';
+  line += Joined(std::span(kColumnNames).first(echoedInputs), ",", ",");
+  line += ',';
+  line += Joined(kResultNames, ",", ",");
+  line += ',';
+  line += kErrorColumn;
+  if (quantity == QuantityColumn::kAfterError) {
+    line += ',';
+    line += kQuantityColumn;
+  }
+  line += '\n';
+  return line;
+}
+
 class CsvFormat final : public BatchFormat {
  public:
   // line, the inputs as given, the results, error, and the quantity where the list has it.
@@ -216,12 +232,7 @@ class CsvFormat final : public BatchFormat {
       : echoedInputs_(echoedInputs),
         cells_(cells),
         quantity_(quantity),
-        header_(std::string(kLineColumn) + ',' +
-                Joined(std::span(kColumnNames).first(echoedInputs), ",", ",") + ',' +
-                Joined(kResultNames, ",", ",") + ',' + std::string(kErrorColumn) +
-                (quantity == QuantityColumn::kAfterError ? "," + std::string(kQuantityColumn)
-                                                         : std::string()) +
-                '\n') {}
+        header_(HeaderLine(echoedInputs, quantity)) {}
 
   std::string_view Opening() const override { return header_; }
 
