@@ -138,9 +138,16 @@ class BatchRun final : public CsvRecordSink {
         error = describe(Language::kEnglish);
         shown = output_.language == Language::kEnglish ? error : describe(output_.language);
       };
-      // The line's own problems first, then the joint's fields, then the quantity.
-      if (const auto problem = ProblemOfLine(record.problem, record.unquoted, row.inputs, quantity,
-                                             record.cellCount, columns_.headerColumns)) {
+      // The line's own problems first, then the joint's fields, then the quantity. A plain line
+      // with the header's count of cells has none, and nearly every line is one: it is spared
+      // the call.
+      std::optional<LineProblem> problem;
+      if (!record.unquoted || !record.problem.empty() ||
+          record.cellCount != columns_.headerColumns) {
+        problem = ProblemOfLine(record.problem, record.unquoted, row.inputs, quantity,
+                                record.cellCount, columns_.headerColumns);
+      }
+      if (problem) {
         fail([&](Language language) { return problem->Text(language); });
       } else if (const auto refusal = ComputeRow(texts, result)) {
         fail([&](Language language) { return refusal->Text(language); });
