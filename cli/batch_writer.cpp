@@ -8,16 +8,20 @@
 #include <iterator>
 #include <span>
 
+#include "calc/conversions.h"
+#include "calc/number_characters.h"
 #include "result_json.h"
 #include "text.h"
 
 namespace cli {
 namespace {
 
-// Quotes a cell only when a reader would otherwise split, trim or misread it.
-bool NeedsQuotes(std::string_view cell) {
+// Quotes a cell only when a reader would otherwise split, trim or misread it. marked: the cell
+// follows an apostrophe, so its first character is not at the front.
+bool NeedsQuotes(std::string_view cell, bool marked = false) {
   if (cell.empty()) return false;
-  if (cell.front() == ' ' || cell.front() == '\t' || cell.back() == ' ' || cell.back() == '\t')
+  if ((!marked && (cell.front() == ' ' || cell.front() == '\t')) || cell.back() == ' ' ||
+      cell.back() == '\t')
     return true;
   for (const char c : cell) {
     if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
@@ -77,9 +81,14 @@ class Room {
   void PutNumber(std::size_t value) {
     m_next = std::to_chars(m_next, m_next + kMostNumber, value).ptr;
   }
-  void PutCell(std::string_view cell) {
-    if (!NeedsQuotes(cell)) return Put(cell);
+  void PutCell(std::string_view cell, CsvCells cells = CsvCells::kPlain) {
+    const bool marked = cells == CsvCells::kForExcel && NeedsExcelMark(cell);
+    if (!NeedsQuotes(cell, marked)) {
+      if (marked) Put('\'');
+      return Put(cell);
+    }
     Put('"');
+    if (marked) Put('\'');
     for (const char c : cell) {
       if (c == '"') Put('"');
       Put(c);
@@ -88,8 +97,8 @@ class Room {
   }
 
   static constexpr std::size_t kMostNumber = 20;
-  // A cell that may need quotes: every quote doubled, and the two around it.
-  static std::size_t MostCell(std::string_view cell) { return 2 * cell.size() + 2; }
+  // A cell that may need quotes: every quote doubled, the two around it and an apostrophe.
+  static std::size_t MostCell(std::string_view cell) { return 2 * cell.size() + 3; }
 
  private:
   std::string& m_out;
@@ -159,7 +168,9 @@ void AppendNumber(std::string& out, int value) {
   out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-void AppendResults(std::string& out, const JointResult& result) {
+// The results are the program's own numbers and marks ("45.25", "50FP 55FP", "full"), none of
+// which Excel reads as a formula; only the message is text that the cells' rule applies to.
+void AppendResults(std::string& out, const JointResult& result, CsvCells cells) {
   const calc::KeisanOutputs& o = result.outputs;
   const std::string_view message = ShownMessage(o);
   const std::string_view texts[] = {o.Textatumit,
@@ -180,7 +191,7 @@ void AppendResults(std::string& out, const JointResult& result) {
       room.Put(text);
     }
     room.Put(',');
-    room.PutCell(message);
+    room.PutCell(message, cells);
     room.Put(',');
     if (result.stock && result.stock->recommended) {
       room.PutNumber(static_cast<std::size_t>(*result.stock->recommended));
@@ -198,20 +209,38 @@ void AppendResults(std::string& out, const JointResult& result) {
   if (stock && stock->longestBelowMinimum) AppendNumber(out, *stock->longestBelowMinimum);
 }
 
+std::string HeaderLine(std::size_t echoedInputs, QuantityColumn quantity) {
+  std::string line(kLineColumn);
+  line += ',';
+  line += Joined(std::span(kColumnNames).first(echoedInputs), ",", ",");
+  line += ',';
+  line += Joined(kResultNames, ",", ",");
+  line += ',';
+  line += kErrorColumn;
+  if (quantity == QuantityColumn::kAfterError) {
+    line += ',';
+    line += kQuantityColumn;
+  }
+  line += '\n';
+  return line;
+}
+
 class CsvFormat final : public BatchFormat {
  public:
-  // line, the inputs as given, the results, error.
-  explicit CsvFormat(std::size_t echoedInputs)
+  // line, the inputs as given, the results, error, and the quantity where the list has it.
+  CsvFormat(std::size_t echoedInputs, CsvCells cells, QuantityColumn quantity)
       : echoedInputs_(echoedInputs),
-        header_(std::string(kLineColumn) + ',' +
-                Joined(std::span(kColumnNames).first(echoedInputs), ",", ",") + ',' +
-                Joined(kResultNames, ",", ",") + ',' + std::string(kErrorColumn) + '\n') {}
+        cells_(cells),
+        quantity_(quantity),
+        header_(HeaderLine(echoedInputs, quantity)) {}
 
   std::string_view Opening() const override { return header_; }
 
   void AppendRow(std::string& out, const BatchRow& row, bool) const override {
     const auto inputs = std::span(row.inputs).first(echoedInputs_);
-    if (row.joinedInputs) {
+    // The line as read is its echo only where every cell goes out as it is: for Excel, a cell
+    // may take an apostrophe.
+    if (row.joinedInputs && cells_ == CsvCells::kPlain) {
       Room room(out, Room::kMostNumber + 1 + row.joinedInputs->size());
       room.PutNumber(row.line);
       room.Put(',');
@@ -219,27 +248,31 @@ class CsvFormat final : public BatchFormat {
     } else {
       std::size_t most = Room::kMostNumber + inputs.size();
       for (const std::string_view input : inputs) {
-        most += row.inputsNeedNoQuotes ? input.size() : Room::MostCell(input);
+        most += row.inputsNeedNoQuotes ? input.size() + 1 : Room::MostCell(input);
       }
       Room room(out, most);
       room.PutNumber(row.line);
       for (const std::string_view input : inputs) {
         room.Put(',');
-        if (row.inputsNeedNoQuotes) {
+        if (row.inputsNeedNoQuotes && cells_ == CsvCells::kPlain) {
           room.Put(input);
         } else {
-          room.PutCell(input);
+          room.PutCell(input, cells_);
         }
       }
     }
     if (row.result) {
-      AppendResults(out, *row.result);
+      AppendResults(out, *row.result, cells_);
     } else {
       out.append(kResultNames.size(), ',');
     }
-    Room room(out, Room::MostCell(row.error) + 2);
+    Room room(out, Room::MostCell(row.error) + Room::MostCell(row.quantity) + 3);
     room.Put(',');
-    room.PutCell(row.error);
+    room.PutCell(row.error, cells_);
+    if (quantity_ == QuantityColumn::kAfterError) {
+      room.Put(',');
+      room.PutCell(row.quantity, cells_);
+    }
     room.Put('\n');
   }
 
@@ -247,12 +280,15 @@ class CsvFormat final : public BatchFormat {
 
  private:
   std::size_t echoedInputs_;
+  CsvCells cells_;
+  QuantityColumn quantity_;
   std::string header_;
 };
 
 class JsonFormat final : public BatchFormat {
  public:
-  explicit JsonFormat(std::size_t echoedInputs) : echoedInputs_(echoedInputs) {}
+  JsonFormat(std::size_t echoedInputs, QuantityColumn quantity)
+      : echoedInputs_(echoedInputs), quantity_(quantity) {}
 
   std::string_view Opening() const override { return "["; }
 
@@ -262,6 +298,8 @@ class JsonFormat final : public BatchFormat {
     for (std::size_t i = 0; i < echoedInputs_; ++i) object.String(kColumnNames[i], row.inputs[i]);
     AppendResultJson(object, row.result);
     object.StringOrNull("error", row.error);
+    // As given, a string like the other inputs: a saved list's cell may hold anything.
+    if (quantity_ == QuantityColumn::kAfterError) object.String(kQuantityColumn, row.quantity);
     out += first ? "\n  " : ",\n  ";
     out += object.Take();
   }
@@ -270,16 +308,36 @@ class JsonFormat final : public BatchFormat {
 
  private:
   std::size_t echoedInputs_;
+  QuantityColumn quantity_;
 };
 
 }  // namespace
 
-std::unique_ptr<BatchFormat> MakeCsvFormat(std::size_t echoedInputs) {
-  return std::make_unique<CsvFormat>(echoedInputs);
+bool NeedsExcelMark(std::string_view cell) {
+  if (cell.empty()) return false;
+  switch (cell.front()) {
+    case '=':
+    case '@':
+      return true;
+    case '+':
+    case '-':
+    case '\t':
+    case '\r':
+      // A number stays a number; one written with full-width characters is text to Excel, and
+      // marked like any other text.
+      return calc::HasBeyondAscii(cell) || !calc::StrictNumber(cell);
+    default:
+      return false;
+  }
 }
 
-std::unique_ptr<BatchFormat> MakeJsonFormat(std::size_t echoedInputs) {
-  return std::make_unique<JsonFormat>(echoedInputs);
+std::unique_ptr<BatchFormat> MakeCsvFormat(std::size_t echoedInputs, CsvCells cells,
+                                           QuantityColumn quantity) {
+  return std::make_unique<CsvFormat>(echoedInputs, cells, quantity);
+}
+
+std::unique_ptr<BatchFormat> MakeJsonFormat(std::size_t echoedInputs, QuantityColumn quantity) {
+  return std::make_unique<JsonFormat>(echoedInputs, quantity);
 }
 
 }  // namespace cli

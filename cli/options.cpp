@@ -74,9 +74,12 @@ min_length, max_length, message, recommended_length, stock_lengths（空白区�
 それぞれに F 全ねじ、P 半ねじ、FP どちらも の印）、shortest_stock_length_above_minimum,
 recommended_thread, longest_stock_length_below_minimum, error。使えない行は入力をそのまま残して
 error 列にエラーを入れ（この列は言語によらず英語です）、結果は空にし、標準エラーに行番号
-付きで 1 行出します。ほかの行はそのまま計算します。--format json では同じ行を JSON の
+付きで 1 行出します。ほかの行はそのまま計算します。見出しに quantity（数量）の列があれば、
+各行の error の後にその値をそのまま出します。数量は 1 から 99999 までの整数（全角の数字も
+可）で、空のセルは 1 です。それ以外はその行のエラーです。--format json では同じ行を JSON の
 配列で出します。--format excel では CSV の先頭に UTF-8 の BOM（バイト順マーク）を付けるので、
-日本語の Windows の Excel で開いても日本語が化けません。
+日本語の Windows の Excel で開いても日本語が化けません。=、+、-、@、タブ、CR で始まるセルは、
+数値でなければ先頭に ' を付けて、Excel が式として読まないようにします。
 行末は LF か CR LF です。それ以外の場所の CR はセルの一部となり、その行はエラーになります。
 見出し行に CR があれば読みません。行末が CR だけのファイルは読めません。行番号はその行が
 ある行の番号で、空行も数えます。)"),

@@ -820,9 +820,12 @@ min_length, max_length, message, recommended_length, stock_lengths（空白区�
 それぞれに F 全ねじ、P 半ねじ、FP どちらも の印）、shortest_stock_length_above_minimum,
 recommended_thread, longest_stock_length_below_minimum, error。使えない行は入力をそのまま残して
 error 列にエラーを入れ（この列は言語によらず英語です）、結果は空にし、標準エラーに行番号
-付きで 1 行出します。ほかの行はそのまま計算します。--format json では同じ行を JSON の
+付きで 1 行出します。ほかの行はそのまま計算します。見出しに quantity（数量）の列があれば、
+各行の error の後にその値をそのまま出します。数量は 1 から 99999 までの整数（全角の数字も
+可）で、空のセルは 1 です。それ以外はその行のエラーです。--format json では同じ行を JSON の
 配列で出します。--format excel では CSV の先頭に UTF-8 の BOM（バイト順マーク）を付けるので、
-日本語の Windows の Excel で開いても日本語が化けません。
+日本語の Windows の Excel で開いても日本語が化けません。=、+、-、@、タブ、CR で始まるセルは、
+数値でなければ先頭に &apos; を付けて、Excel が式として読まないようにします。
 行末は LF か CR LF です。それ以外の場所の CR はセルの一部となり、その行はエラーになります。
 見出し行に CR があれば読みません。行末が CR だけのファイルは読めません。行番号はその行が
 ある行の番号で、空行も数えます。</source>
@@ -838,9 +841,13 @@ recommended_length, stock_lengths (space-separated, each with F fully threaded, 
 part-threaded or FP either), shortest_stock_length_above_minimum, recommended_thread,
 longest_stock_length_below_minimum, error. A row that cannot be used keeps its inputs, gets
 its error and empty results, and a line on standard error with its line number; the other
-rows are still computed. --format json writes a JSON array of the same rows; --format excel
-writes the CSV with a UTF-8 byte order mark first, so that Excel on a Japanese Windows opens it
-with its Japanese intact.
+rows are still computed. A header with a quantity column has each row&apos;s quantity written back
+after its error; a quantity is a whole number from 1 to 99999 (full-width digits too), an empty
+cell is 1, and anything else is the row&apos;s error. --format json writes a JSON array of the same
+rows; --format excel writes the CSV with a UTF-8 byte order mark first, so that Excel on a
+Japanese Windows opens it with its Japanese intact, and writes a cell that begins with =, +, -,
+@, a tab or a carriage return after an apostrophe unless it is a number, so that Excel does not
+read it as a formula.
 Lines end with LF or CR LF. A carriage return anywhere else is part of its cell and makes
 the row an error, and a header holding one is refused: files with CR-only line ends are
 not read. The line number of a row is the line it stands on, blank lines counted.</translation>
@@ -947,6 +954,10 @@ not read. The line number of a row is the line it stands on, blank lines counted
     <message>
         <source>%1 の値「%2」は締結の種類が tapped のときだけ指定できます。</source>
         <translation>%1: &apos;%2&apos; is for the tapped kind only</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は %3 から %4 までの整数ではありません。</source>
+        <translation>%1: &apos;%2&apos; is not a whole number from %3 to %4</translation>
     </message>
     <message>
         <source>合計が数値の範囲を超えています。</source>

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/batch_writer.h"
+#include "cli/bolt_list_row.h"
 #include "cli_test_support.h"
 
 namespace {
@@ -552,22 +556,21 @@ INSTANTIATE_TEST_SUITE_P(
                         kTappedHeader + "M12,tapped,10,,,,,,,,,20\n"},
         ShortHeaderCase{"TappedColumnOnAHexNut", "size,material\nM12,steel\n",
                         kTappedHeader + "M12,,,,,,,,,steel,,\n"},
-        // The columns of a list's own output and an order list's quantity are left alone,
-        // whatever they hold.
-        ShortHeaderCase{"OutputColumnsAndQuantity",
-                        "line,size,quantity,plate1,l1,min_length,error\n7,M12,5,10,99,x,\"a,b\"\n"
-                        "9,M8,,3,,,\n",
+        // The columns of a list's own output are left alone, whatever they hold.
+        ShortHeaderCase{"OutputColumns",
+                        "line,size,plate1,l1,min_length,error\n7,M12,10,99,x,\"a,b\"\n"
+                        "9,M8,3,,,\n",
                         std::string(kHeader) + "M12,,10,,,,,,\nM8,,3,,,,,,\n"},
-        ShortHeaderCase{"EveryOutputColumnWithTheTappedOnes",
-                        "line,size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
-                        "spring_washers,spring_washer_thickness,material,engagement,thread_depth,"
-                        "total_thickness,flat_washer_total,spring_washer_total,washer_total,l1,l2,"
-                        "l3,min_length,max_length,message,recommended_length,stock_lengths,"
-                        "shortest_stock_length_above_minimum,recommended_thread,"
-                        "longest_stock_length_below_minimum,error,quantity\n"
-                        "2,M12,tapped,10,,,,,,,aluminium,,30,1,2,3,4,5,6,7,8,9,m,10,11,12,13,14,e,"
-                        "3\n",
-                        kTappedHeader + "M12,tapped,10,,,,,,,aluminium,,30\n"}),
+        ShortHeaderCase{
+            "EveryOutputColumnWithTheTappedOnes",
+            "line,size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+            "spring_washers,spring_washer_thickness,material,engagement,thread_depth,"
+            "total_thickness,flat_washer_total,spring_washer_total,washer_total,l1,l2,"
+            "l3,min_length,max_length,message,recommended_length,stock_lengths,"
+            "shortest_stock_length_above_minimum,recommended_thread,"
+            "longest_stock_length_below_minimum,error\n"
+            "2,M12,tapped,10,,,,,,,aluminium,,30,1,2,3,4,5,6,7,8,9,m,10,11,12,13,14,e\n",
+            kTappedHeader + "M12,tapped,10,,,,,,,aluminium,,30\n"}),
     [](const testing::TestParamInfo<ShortHeaderCase>& info) {
       return std::string(info.param.name);
     });
@@ -763,5 +766,287 @@ INSTANTIATE_TEST_SUITE_P(
                          {"M10", "hex", "10", "", "", "", "", "", "", "", "", ""},
                          {"M10", "hex", "10", "", "", "", "", "", "", "steel", "", ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A list with a quantity column: each row's quantity echoed after its error, checked after the
+// joint's own cells, and a refused one is the row's error like any other cell's.
+struct QuantityRowCase {
+  const char* name;
+  const char* row;       // size,plate1,quantity
+  const char* quantity;  // the quantity cell as written back
+  const char* error;     // the row's error, whole; empty for none
+};
+
+void PrintTo(const QuantityRowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::vector<QuantityRowCase>& QuantityRows() {
+  static const std::vector<QuantityRowCase> rows{
+      {"One", "M12,10,1", "1", ""},
+      {"Largest", "M12,10,99999", "99999", ""},
+      {"EmptyTakesTheDefault", "M12,10,", "", ""},
+      {"FullWidth", "M12,10,１２", "１２", ""},
+      {"BlanksKeptInTheEcho", "M12,10,\" 7 \"", " 7 ", ""},
+      {"Zero", "M12,10,0", "0", "quantity: '0' is not a whole number from 1 to 99999"},
+      {"Negative", "M12,10,-1", "-1", "quantity: '-1' is not a whole number from 1 to 99999"},
+      {"Exponent", "M12,10,1e9", "1e9", "quantity: '1e9' is not a whole number from 1 to 99999"},
+      {"Letters", "M12,10,abc", "abc", "quantity: 'abc' is not a whole number from 1 to 99999"},
+      {"Fraction", "M12,10,1.5", "1.5", "quantity: '1.5' is not a whole number from 1 to 99999"},
+      {"TooMany", "M12,10,100000", "100000",
+       "quantity: '100000' is not a whole number from 1 to 99999"},
+      {"BlanksAlone", "M12,10,\"  \"", "  ",
+       "quantity: '  ' is not a whole number from 1 to 99999"},
+      // The joint's cells are checked first.
+      {"JointRefusedFirst", "M12,ten,0", "0", "plate1: 'ten' is not a number"},
+      {"CarriageReturn", "M12,10,\"5\r\"", "5\r",
+       "quantity: '5\\x0D' holds a carriage return; lines end with LF or CR LF"},
+      {"TooFewCells", "M12,10", "", "wrong column count: 2 cells, the header has 3"},
+  };
+  return rows;
+}
+
+std::string QuantityList() {
+  std::string list = "size,plate1,quantity\n";
+  for (const QuantityRowCase& row : QuantityRows()) (list += row.row) += '\n';
+  return list;
+}
+
+class QuantityColumnTest : public testing::TestWithParam<QuantityRowCase> {
+ protected:
+  static void SetUpTestSuite() {
+    csv_ = new cli_test::CliRun(RunCli({"--batch", "-"}, QuantityList(), Language::kEnglish));
+    json_ = new cli_test::CliRun(
+        RunCli({"--batch", "-", "--format", "json"}, QuantityList(), Language::kEnglish));
+  }
+  static void TearDownTestSuite() {
+    delete csv_;
+    delete json_;
+  }
+  static std::size_t Index() {
+    const auto& rows = QuantityRows();
+    return static_cast<std::size_t>(
+        std::find_if(rows.begin(), rows.end(),
+                     [](const QuantityRowCase& c) { return c.name == GetParam().name; }) -
+        rows.begin());
+  }
+  static inline cli_test::CliRun* csv_ = nullptr;
+  static inline cli_test::CliRun* json_ = nullptr;
+};
+
+TEST_P(QuantityColumnTest, CsvEchoesTheQuantityAfterTheError) {
+  const QuantityRowCase& c = GetParam();
+  EXPECT_EQ(csv_->status, 1);
+  const OutputTable table(csv_->out);
+  EXPECT_EQ(table.Header().back(), "quantity");
+  EXPECT_EQ(table.Header()[table.Header().size() - 2], "error");
+  ASSERT_EQ(table.RowCount(), QuantityRows().size());
+  const std::size_t i = Index();
+  EXPECT_EQ(table.Cell(i, "quantity"), c.quantity);
+  EXPECT_EQ(table.Cell(i, "error"), c.error);
+  EXPECT_EQ(table.Cell(i, "l1").empty(), *c.error != '\0');
+  const std::string errLine = "boltlen-calc: line " + std::to_string(i + 2) + ": " + c.error;
+  const auto lines = Lines(csv_->err);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), errLine), *c.error != '\0' ? 1 : 0) << csv_->err;
+}
+
+TEST_P(QuantityColumnTest, JsonHasTheQuantityAsAStringAfterTheError) {
+  const QuantityRowCase& c = GetParam();
+  // In the order written, to see where the member stands.
+  const auto rows = nlohmann::ordered_json::parse(json_->out);
+  ASSERT_EQ(rows.size(), QuantityRows().size());
+  const auto& row = rows[Index()];
+  EXPECT_EQ(row["quantity"], c.quantity);
+  EXPECT_EQ(row["error"].is_null() ? "" : row["error"].get<std::string>(), c.error);
+  // The member comes last, after the error, as the CSV's column does.
+  EXPECT_EQ(std::prev(row.end()).key(), "quantity");
+  EXPECT_EQ(std::prev(row.end(), 2).key(), "error");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuantityColumnTest, testing::ValuesIn(QuantityRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuantityColumnTest, RefusedQuantityIsToldInTheRunsLanguage) {
+  const auto run = RunCli({"--batch", "-"}, "size,quantity\nM12,0\n", Language::kJapanese);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "boltlen-calc: 2 行目: quantity の値「0」は 1 から 99999 までの整数ではありません。\n");
+  EXPECT_EQ(OutputTable(run.out).Cell(0, "error"),
+            "quantity: '0' is not a whole number from 1 to 99999");
+}
+
+// The quantity column adds its own cell to each row and changes nothing else, wherever it stands
+// in the header and whether the lines are quoted or not.
+TEST(QuantityColumnTest, AddsOnlyItsOwnColumn) {
+  const std::string rows[][2] = {{"M12,hex,10,12,,,,,", "3"},
+                                 {"M8,cap,5,,,2,1.6,1,2", "１"},
+                                 {"M12,hex,\"1,5\",,,,,,", "2"},
+                                 {"M99,,,,,,,,", ""}};
+  std::string without = kHeader;
+  std::string after = std::string(kHeader).insert(std::string(kHeader).size() - 1, ",quantity");
+  std::string before = "quantity," + std::string(kHeader);
+  for (const auto& [row, quantity] : rows) {
+    without += row + '\n';
+    after += row + ',' + quantity + '\n';
+    before += quantity + ',' + row + '\n';
+  }
+  for (const char* format : {"text", "excel", "json"}) {
+    SCOPED_TRACE(format);
+    const auto plain = RunCli({"--batch", "-", "--format", format}, without);
+    for (const std::string& list : {after, before}) {
+      const auto withQuantity = RunCli({"--batch", "-", "--format", format}, list);
+      EXPECT_EQ(withQuantity.status, plain.status);
+      EXPECT_EQ(withQuantity.err, plain.err);
+      if (std::string(format) == "json") {
+        auto rowsWith = nlohmann::json::parse(withQuantity.out);
+        ASSERT_EQ(rowsWith.size(), std::size(rows));
+        for (std::size_t i = 0; i < rowsWith.size(); ++i) {
+          EXPECT_EQ(rowsWith[i]["quantity"], rows[i][1]);
+          rowsWith[i].erase("quantity");
+        }
+        EXPECT_EQ(rowsWith, nlohmann::json::parse(plain.out));
+        continue;
+      }
+      const auto plainLines = Lines(plain.out);
+      const auto lines = Lines(withQuantity.out);
+      ASSERT_EQ(lines.size(), plainLines.size());
+      EXPECT_EQ(lines[0], plainLines[0] + ",quantity");
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], plainLines[i] + ',' + rows[i - 1][1]);
+      }
+    }
+  }
+}
+
+// The window saves its order list as this program's output of every input column with the
+// quantity after the error, each row written by the shared row writer; run through --batch, such
+// a file comes out byte for byte as it went in.
+TEST(QuantityColumnTest, SavedOrderListIsItsOwnOutput) {
+  const std::vector<std::pair<std::array<std::string_view, cli::kFieldCount>, std::string>> entries{
+      {{"M12", "hex", "10", "12", "", "", "", "", "", "", "", ""}, "12"},
+      {{"M8", "cap", "5", "5", "5", "3", "1.6", "0", "2", "", "", ""}, "1"},
+      {{"M16", "anchor", "20", "", "", "", "", "", "", "", "", ""}, "99999"},
+      {{"M4", "anchor", "3", "", "", "", "", "", "", "", "", ""}, "2"},
+      {{"M10", "tapped", "8", "", "", "", "", "", "", "cast-iron", "", "25"}, "40"},
+      {{"M12", "tapped", "10", "", "", "", "", "", "", "aluminium", "20", "10"}, "7"},
+  };
+  const auto format = cli::MakeCsvFormat(cli::kFieldCount);
+  std::string saved(format->Opening());
+  saved.insert(saved.size() - 1, ",quantity");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    cli::AppendComputedRow(saved, *format, i + 2, entries[i].first, i == 0);
+    saved.insert(saved.size() - 1, "," + entries[i].second);
+  }
+  const auto text = RunCli({"--batch", "-"}, saved);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out, saved);
+  const auto excel = RunCli({"--batch", "-", "--format", "excel"}, saved);
+  EXPECT_EQ(excel.out, "\xEF\xBB\xBF" + saved);
+}
+
+// --format excel: a cell Excel would take for a formula goes out after an apostrophe, wherever
+// the row's cells come from: a plain line echoed whole, a quoted line echoed cell by cell, a
+// list in another order.
+struct ExcelCellCase {
+  const char* name;
+  std::string list;
+  std::size_t row;
+  const char* column;
+  const char* excel;  // the cell in the Excel CSV
+  const char* plain;  // the cell in the plain CSV
+};
+
+void PrintTo(const ExcelCellCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ExcelCellTest : public testing::TestWithParam<ExcelCellCase> {};
+
+TEST_P(ExcelCellTest, FormulaCellsAreMarkedOnlyForExcel) {
+  const ExcelCellCase& c = GetParam();
+  const auto excel = RunCli({"--batch", "-", "--format", "excel"}, c.list);
+  const auto text = RunCli({"--batch", "-"}, c.list);
+  ASSERT_TRUE(excel.out.starts_with("\xEF\xBB\xBF"));
+  EXPECT_EQ(OutputTable(excel.out.substr(3)).Cell(c.row, c.column), c.excel);
+  EXPECT_EQ(OutputTable(text.out).Cell(c.row, c.column), c.plain);
+  EXPECT_EQ(excel.err, text.err);
+  EXPECT_EQ(excel.status, text.status);
+}
+
+const std::string kPlainLines = std::string(kHeader) +
+                                "=1+1,hex,10,,,,,,\n"
+                                "M12,@SUM(A1),10,,,,,,\n"
+                                "M12,hex,-2+3,,,,,,\n"
+                                "M12,hex,-5,,,,,,\n"
+                                "M12,hex,10,+2,-3.25,,,,\n"
+                                "-,hex,10,,,,,,\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, ExcelCellTest,
+    testing::Values(
+        ExcelCellCase{"EqualsInALineEchoedWhole", kPlainLines, 0, "size", "'=1+1", "=1+1"},
+        ExcelCellCase{"AtInALineEchoedWhole", kPlainLines, 1, "kind", "'@SUM(A1)", "@SUM(A1)"},
+        ExcelCellCase{"MinusFormula", kPlainLines, 2, "plate1", "'-2+3", "-2+3"},
+        ExcelCellCase{"NegativeNumberStays", kPlainLines, 3, "plate1", "-5", "-5"},
+        ExcelCellCase{"PlusNumberStays", kPlainLines, 4, "plate2", "+2", "+2"},
+        ExcelCellCase{"NegativeFractionStays", kPlainLines, 4, "plate3", "-3.25", "-3.25"},
+        ExcelCellCase{"MinusAlone", kPlainLines, 5, "size", "'-", "-"},
+        ExcelCellCase{"QuotedLine",
+                      std::string(kHeader) + "\"=HYPERLINK(\"\"x\"\",1)\",hex,,,,,,,\n", 0, "size",
+                      "'=HYPERLINK(\"x\",1)", "=HYPERLINK(\"x\",1)"},
+        ExcelCellCase{"WithAComma", std::string(kHeader) + "\"=1,2\",hex,,,,,,,\n", 0, "size",
+                      "'=1,2", "=1,2"},
+        ExcelCellCase{"TabFirst", std::string(kHeader) + "\"\t=1\",hex,,,,,,,\n", 0, "size",
+                      "'\t=1", "\t=1"},
+        ExcelCellCase{"CarriageReturnFirst", std::string(kHeader) + "M12,\"\r=1\",,,,,,,\n", 0,
+                      "kind", "'\r=1", "\r=1"},
+        ExcelCellCase{"FullWidthMinusIsNoFormula", std::string(kHeader) + "M12,hex,－５,,,,,,\n", 0,
+                      "plate1", "－５", "－５"},
+        ExcelCellCase{"OtherOrder", "plate1,size\n=A1,M12\n", 0, "plate1", "'=A1", "=A1"},
+        ExcelCellCase{"TappedColumns", kTappedHeader + "M12,tapped,10,,,,,,,=x,-1-1,+1\n", 0,
+                      "material", "'=x", "=x"},
+        ExcelCellCase{"TappedColumnsNumber", kTappedHeader + "M12,tapped,10,,,,,,,=x,-1-1,+1\n", 0,
+                      "thread_depth", "+1", "+1"},
+        ExcelCellCase{"QuantityNumberStays", "size,quantity\nM12,-1\n", 0, "quantity", "-1", "-1"},
+        ExcelCellCase{"QuantityFormula", "size,quantity\nM12,@x\n", 0, "quantity", "'@x", "@x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every cell the writer puts out for Excel follows the rule: the row's error and quantity as well
+// as its inputs.
+TEST(ExcelCellTest, ErrorAndQuantityCellsAreMarkedToo) {
+  cli::BatchRow row;
+  row.line = 2;
+  row.inputs[0] = "=x";
+  row.error = "-error";
+  row.quantity = "+q";
+  std::string excel;
+  cli::MakeCsvFormat(cli::kCommonFieldCount, cli::CsvCells::kForExcel,
+                     cli::QuantityColumn::kAfterError)
+      ->AppendRow(excel, row, true);
+  std::string plain;
+  cli::MakeCsvFormat(cli::kCommonFieldCount, cli::CsvCells::kPlain,
+                     cli::QuantityColumn::kAfterError)
+      ->AppendRow(plain, row, true);
+  EXPECT_EQ(excel, "2,'=x,,,,,,,,,,,,,,,,,,,,,,,,'-error,'+q\n");
+  EXPECT_EQ(plain, "2,=x,,,,,,,,,,,,,,,,,,,,,,,,-error,+q\n");
+}
+
+// A marked cell no longer begins with a formula's character, so the Excel CSV read back once
+// reads back to itself from then on, its marked cells echoed as they are.
+TEST(ExcelCellTest, ExcelOutputSettlesAfterOneReading) {
+  const auto first = RunCli({"--batch", "-", "--format", "excel"}, kPlainLines);
+  const auto second = RunCli({"--batch", "-", "--format", "excel"}, first.out);
+  const auto third = RunCli({"--batch", "-", "--format", "excel"}, second.out);
+  ASSERT_NE(second.status, 2) << second.err;
+  EXPECT_EQ(third.out, second.out);
+  EXPECT_EQ(third.err, second.err);
+  const OutputTable once(first.out.substr(3));
+  const OutputTable twice(second.out.substr(3));
+  ASSERT_EQ(twice.RowCount(), once.RowCount());
+  for (std::size_t i = 0; i < once.RowCount(); ++i) {
+    for (const char* column : {"size", "kind", "plate1", "plate2", "plate3"}) {
+      EXPECT_EQ(twice.Cell(i, column), once.Cell(i, column)) << i << ' ' << column;
+    }
+  }
+}
 
 }  // namespace

@@ -3,14 +3,16 @@
 // numbered with it, the same records whether unquoted lines are split directly or parsed, no cell
 // that needs quotes in a record read as unquoted, a record read as joined that is its cells joined
 // by commas, one clean line on standard error per failed row or refusal, JSON output that
-// parses, the same output in both languages, the Excel CSV the same bytes after its byte order
-// mark, the same output from blocks full by bytes as from blocks full by rows, under a line
-// limit short enough for a fuzzed line to pass still a plain exit status, one row per failed line
-// and one clean line for each on standard error, and no stock length recommended or listed that
-// the size is not made in or whose part-threaded form leaves the nut short of full thread.
+// parses, the same output in both languages, the Excel CSV the same cells after its byte order
+// mark but for an apostrophe before each cell Excel would read as a formula, the same output from
+// blocks full by bytes as from blocks full by rows, under a line limit short enough for a fuzzed
+// line to pass still a plain exit status, one row per failed line and one clean line for each on
+// standard error, and no stock length recommended or listed that the size is not made in or whose
+// part-threaded form leaves the nut short of full thread.
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "../cli/expected_row_lines.h"
+#include "calc/conversions.h"
 #include "calc/size_table.h"
 #include "calc/stock_lengths.h"
 #include "cli/batch.h"
@@ -61,6 +64,43 @@ std::vector<std::vector<std::string>> ParseCsv(std::string_view text) {
     Fail("the CSV output does not read back", text);
   csv_free(&parser);
   return rows.rows;
+}
+
+// The error column comes last, or before the quantity of a list that has one.
+std::size_t ErrorColumn(const std::vector<std::string>& header) {
+  const auto error = std::find(header.begin(), header.end(), "error");
+  if (error == header.end()) Fail("no error column in the output", header.back());
+  const auto after = static_cast<std::size_t>(header.end() - error) - 1;
+  if (after > 1 || (after == 1 && header.back() != "quantity"))
+    Fail("columns after the error other than the quantity", header.back());
+  return static_cast<std::size_t>(error - header.begin());
+}
+
+// Excel takes a cell that begins with one of these for a formula, unless it is a plain number.
+bool LooksLikeAFormula(std::string_view cell) {
+  if (cell.empty() || std::string_view("=+-@\t\r").find(cell.front()) == std::string_view::npos)
+    return false;
+  const bool ascii = std::all_of(cell.begin(), cell.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return !ascii || !calc::StrictNumber(cell);
+}
+
+// The Excel CSV: a byte order mark, then the plain CSV's cells, each one Excel would read as a
+// formula after an apostrophe, and no other cell changed.
+void CheckExcelCells(std::string_view excel, std::string_view text) {
+  if (!excel.starts_with(cli::kUtf8ByteOrderMark))
+    Fail("the Excel CSV does not start with a byte order mark", excel);
+  const auto excelRows = ParseCsv(excel.substr(cli::kUtf8ByteOrderMark.size()));
+  const auto textRows = ParseCsv(text);
+  if (excelRows.size() != textRows.size()) Fail("the Excel CSV has other rows", excel);
+  for (std::size_t r = 0; r < textRows.size(); ++r) {
+    if (excelRows[r].size() != textRows[r].size()) Fail("an Excel row has other cells", excel);
+    for (std::size_t c = 0; c < textRows[r].size(); ++c) {
+      const std::string& cell = textRows[r][c];
+      const std::string expected = LooksLikeAFormula(cell) ? "'" + cell : cell;
+      if (excelRows[r][c] != expected) Fail("an Excel cell marked wrongly", excelRows[r][c]);
+    }
+  }
 }
 
 // Whole lines of printable text: no escape sequence or NUL of the input reaches the terminal.
@@ -218,9 +258,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       textOutput = out.str();
     } else if (format == cli::Format::kText && out.str() != textOutput) {
       Fail("the CSV differs between the languages", out.str());
-    } else if (format == cli::Format::kExcel &&
-               out.str() != std::string(cli::kUtf8ByteOrderMark) + textOutput) {
-      Fail("the Excel CSV is not the CSV after a byte order mark", out.str());
+    } else if (format == cli::Format::kExcel) {
+      CheckExcelCells(out.str(), textOutput);
     }
 
     std::vector<std::size_t> lines;
@@ -229,10 +268,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto rows = ParseCsv(std::string_view(out.str()).substr(
           format == cli::Format::kExcel ? cli::kUtf8ByteOrderMark.size() : 0));
       if (rows.empty()) Fail("no header row in the output", out.str());
+      const std::size_t error = ErrorColumn(rows[0]);
       for (std::size_t i = 1; i < rows.size(); ++i) {
         if (rows[i].size() != rows[0].size()) Fail("a row with another column count", out.str());
         lines.push_back(std::stoul(rows[i].front()));
-        if (!rows[i].back().empty()) ++failed;
+        if (!rows[i][error].empty()) ++failed;
       }
     } else {
       const auto rows = nlohmann::json::parse(out.str(), nullptr, false);
@@ -270,10 +310,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     if (status != 0 && status != 1) Fail("an exit status other than 0, 1 or 2", err);
     const auto rows = ParseCsv(out);
+    const std::size_t error = ErrorColumn(rows.at(0));
     std::size_t failed = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) {
       if (rows[i].size() != rows[0].size()) Fail("a row with another column count", out);
-      if (!rows[i].back().empty()) ++failed;
+      if (!rows[i][error].empty()) ++failed;
     }
     if (errorLines != failed) Fail("not one line on standard error per failed row", err);
   }
