@@ -19,14 +19,18 @@ namespace calc {
 struct TappedMaterial {
   std::string_view name;     // on the command line and in bolt lists
   std::string_view caption;  // in the explanation of the minimum length
+  // The window's name, short enough for its boxes, and the one its order list and sheet use.
+  std::string_view shortCaption;
   double engagementFactor;
   std::string_view factorText;  // as the explanation writes it: "1.0"
 };
 
 inline constexpr std::array<TappedMaterial, 3> kTappedMaterials{{
-    {"steel", BOLTLEN_TEXT("TappedHole", "鋼"), 1.0, "1.0"},
-    {"cast-iron", BOLTLEN_TEXT("TappedHole", "鋳鉄"), 1.5, "1.5"},
-    {"aluminium", BOLTLEN_TEXT("TappedHole", "アルミニウム合金"), 2.0, "2.0"},
+    {"steel", BOLTLEN_TEXT("TappedHole", "鋼"), BOLTLEN_TEXT("TappedHole", "鋼"), 1.0, "1.0"},
+    {"cast-iron", BOLTLEN_TEXT("TappedHole", "鋳鉄"), BOLTLEN_TEXT("TappedHole", "鋳鉄"), 1.5,
+     "1.5"},
+    {"aluminium", BOLTLEN_TEXT("TappedHole", "アルミニウム合金"),
+     BOLTLEN_TEXT("TappedHole", "アルミ合金"), 2.0, "2.0"},
 }};
 
 // nullptr for a name not in the table.

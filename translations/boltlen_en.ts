@@ -76,6 +76,41 @@
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>このフォルダーに書き込む権限がありません。</source>
+        <translation>You have no permission to write in this folder.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のドライブです。</source>
+        <translation>The drive is read-only.</translation>
+    </message>
+    <message>
+        <source>フォルダーがありません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>パスの途中にフォルダーでないものがあります。</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>A folder of that name exists.</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイス、パイプなど）。置き換えません。</source>
+        <translation>It is not a regular file (a device, a pipe or the like), so it is not replaced.</translation>
+    </message>
+</context>
+<context>
     <name>Form入力1</name>
     <message>
         <source>ボルト長さ計算</source>
@@ -349,18 +384,6 @@
         <translation>   The cap nut is not fully engaged</translation>
     </message>
     <message>
-        <source>鋼</source>
-        <translation>steel</translation>
-    </message>
-    <message>
-        <source>鋳鉄</source>
-        <translation>cast iron</translation>
-    </message>
-    <message>
-        <source>アルミ合金</source>
-        <translation>aluminium alloy</translation>
-    </message>
-    <message>
         <source>◀ 閉じる</source>
         <translation>◀ Close</translation>
     </message>
@@ -432,6 +455,50 @@
     <message>
         <source>めねじ深さがねじ込み長さより浅いです。</source>
         <translation>Thread depth less than the engagement.</translation>
+    </message>
+    <message>
+        <source>数値ではありません</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>0 より大きい値にしてください</source>
+        <translation>must be more than 0</translation>
+    </message>
+    <message>
+        <source>負の数です</source>
+        <translation>is negative</translation>
+    </message>
+    <message>
+        <source>ねじ込み長さ</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <source>めねじ深さ</source>
+        <translation>Thread depth</translation>
+    </message>
+    <message>
+        <source>締める厚さ 1</source>
+        <translation>Plate 1</translation>
+    </message>
+    <message>
+        <source>締める厚さ 2</source>
+        <translation>Plate 2</translation>
+    </message>
+    <message>
+        <source>締める厚さ 3</source>
+        <translation>Plate 3</translation>
+    </message>
+    <message>
+        <source>平W 厚さ</source>
+        <translation>Flat W thickness</translation>
+    </message>
+    <message>
+        <source>スプリング W 厚さ</source>
+        <translation>Spring W thickness</translation>
+    </message>
+    <message>
+        <source>入力エラー: %1 が%2</source>
+        <translation>Input error: %1 %2</translation>
     </message>
 </context>
 <context>
@@ -534,6 +601,18 @@
     <message>
         <source>入力エラー: %1</source>
         <translation>Input error: %1</translation>
+    </message>
+    <message>
+        <source>受注生産: %1, %2 mm 以上 × %3</source>
+        <translation>Made to order: %1, %2 mm or longer × %3</translation>
+    </message>
+    <message>
+        <source>注文できません: %1 %2（%3）× %4</source>
+        <translation>Cannot be ordered: %1 %2 (%3) × %4</translation>
+    </message>
+    <message>
+        <source>入力エラー: 番号 %1: %2 × %3</source>
+        <translation>Input error: No. %1: %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -641,6 +720,10 @@
     <message>
         <source>めねじ深さがねじ込み長さより浅いです。</source>
         <translation>The thread depth is shallower than the engagement.</translation>
+    </message>
+    <message>
+        <source>アルミ合金</source>
+        <translation>aluminium alloy</translation>
     </message>
 </context>
 <context>
@@ -1206,10 +1289,6 @@ not read. The line number of a row is the line it stands on, blank lines counted
         <translation>Save the order list</translation>
     </message>
     <message>
-        <source>CSV ファイル (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
         <source>CSV 保存</source>
         <translation>Save CSV</translation>
     </message>
@@ -1230,6 +1309,86 @@ not read. The line number of a row is the line it stands on, blank lines counted
     <message>
         <source>入力エラー</source>
         <translation>Input error</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (Excel) (*.csv)</source>
+        <translation>CSV (Excel) (*.csv)</translation>
+    </message>
+    <message>
+        <source>開く…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>注文リストを開く</source>
+        <translation>Open order list</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv);;すべてのファイル (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>注文リストに保存していない変更があります。保存しますか？</source>
+        <translation>The order list has changes that are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>保存する</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存しない</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>注文リスト.csv</source>
+        <translation>order-list.csv</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>%1 を開けませんでした。
+%2</source>
+        <translation>%1 could not be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。
+%1</source>
+        <translation>Printing failed.
+%1</translation>
+    </message>
+    <message>
+        <source>注文リストを覚えておけません: %1</source>
+        <translation>The order list cannot be remembered: %1</translation>
+    </message>
+    <message>
+        <source>前回の注文リストを読めなかったため、%1 に移しました。</source>
+        <translation>The order list from last time could not be read and was moved to %1.</translation>
+    </message>
+    <message>
+        <source>前回の注文リスト %1 を読めません。</source>
+        <translation>The order list from last time, %1, cannot be read.</translation>
+    </message>
+    <message>
+        <source>フォルダー %1 を作れません。</source>
+        <translation>The folder %1 cannot be made.</translation>
     </message>
 </context>
 </TS>

@@ -21,12 +21,18 @@ targets startup_probe, bare_window and bare_text_window.
 With --baseline, a startup_probe from an earlier build runs in the same rounds, and the ratio
 of boltlen against it shows what a change bought on this noisy machine.
 
+With --remembered-rows N, boltlen starts with its extension panel open (as `boltlen --extended`)
+and its order list takes up a remembered list of N rows, written for the run into an application
+data folder of its own. Goal: wall <= 1.5 x the window with the Japanese label.
+
 Goals, against the window with the Japanese label: wall time <= 1.15 x, peak memory <= 1.3 x;
 boltlen's own median <= 100 ms.
 """
 
 import argparse
+import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -83,6 +89,21 @@ def run_once(program, env):
     return max(drawn for _, drawn in windows.values()), windows, usage.ru_maxrss
 
 
+def write_remembered_list(data_dir, rows):
+    """The order list as the program remembers it, of rows joints of every kind and size."""
+    sizes = ["M4", "M5", "M6", "M8", "M10", "M12", "M16", "M20", "M24"]
+    kinds = ["hex", "cap", "anchor", "tapped"]
+    lines = ["size,kind,plate1,plate2,quantity"]
+    for row in range(rows):
+        lines.append(f"{sizes[row % len(sizes)]},{kinds[row % len(kinds)]},"
+                     f"{5 + row % 40},{row % 3 * 6},{1 + row % 9}")
+    folder = os.path.join(data_dir, "boltlen")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "order-list.json"), "w", encoding="utf-8") as out:
+        json.dump({"format": "boltlen order list", "version": 1, "saved_to": "",
+                   "unsaved": False, "last_folder": "", "list": "\n".join(lines) + "\n"}, out)
+
+
 def interleaved_rounds(programs, run, env, rounds, warmup):
     """Runs every program once a round, each round in a turned order, so that a slow spell of
     the shared machine falls on all alike; returns each program's results by name."""
@@ -111,6 +132,8 @@ def main():
     parser.add_argument("--wm", action="store_true", help="run openbox on the X server")
     parser.add_argument("--baseline", help="a startup_probe from an earlier build to compare")
     parser.add_argument("--display", help="the display number for its Xvfb, instead of a free one")
+    parser.add_argument("--remembered-rows", type=int,
+                        help="start with the panel open and an order list of this many rows")
     options = parser.parse_args()
 
     programs = []
@@ -126,8 +149,13 @@ def main():
 
     display, xvfb, wm = start_x(options.wm, options.display)
     runtime_dir = tempfile.mkdtemp()
+    data_dir = tempfile.mkdtemp()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", FIRST_FRAME_TIMES="1",
-               XDG_RUNTIME_DIR=runtime_dir, QT_LOGGING_RULES="default.warning=false")
+               XDG_RUNTIME_DIR=runtime_dir, QT_LOGGING_RULES="default.warning=false",
+               XDG_DATA_HOME=data_dir)
+    if options.remembered_rows is not None:
+        env["STARTUP_PROBE_EXTENDED"] = "1"
+        write_remembered_list(data_dir, options.remembered_rows)
     try:
         results = interleaved_rounds(programs, run_once, env, options.rounds, options.warmup)
     finally:
@@ -136,6 +164,7 @@ def main():
                 process.terminate()
                 process.wait()
         os.rmdir(runtime_dir)
+        shutil.rmtree(data_dir)
 
     print(f"{options.rounds} interleaved rounds on Xvfb {display}, xcb"
           f"{', openbox' if options.wm else ', no window manager'}\n")
@@ -165,8 +194,12 @@ def main():
     rss_ratio = statistics.median(
         b[2] / t[2] for b, t in zip(results["boltlen"], results["text"]))
     own = statistics.median(wall for wall, _, _ in results["boltlen"])
-    print(f"\ngoals: wall {wall_ratio:.3f} (<= 1.15), peak {rss_ratio:.3f} (<= 1.3), "
-          f"boltlen {own:.1f} ms (<= 100)")
+    if options.remembered_rows is not None:
+        print(f"\ngoal with the panel open and {options.remembered_rows} remembered rows: "
+              f"wall {wall_ratio:.3f} (<= 1.5)")
+    else:
+        print(f"\ngoals: wall {wall_ratio:.3f} (<= 1.15), peak {rss_ratio:.3f} (<= 1.3), "
+              f"boltlen {own:.1f} ms (<= 100)")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 // boltlen's own start, as main() runs it, ended once both windows are drawn: the main window
-// loaded with its first calculation done, the splash in front of it.
+// loaded with its first calculation done, the splash in front of it. With STARTUP_PROBE_EXTENDED
+// set, the window starts with its extension panel open, as `boltlen --extended` does, and the
+// order list takes up the list remembered in the user's application data.
 
 #include <QApplication>
 #include <QLocale>
@@ -22,7 +24,8 @@ int main(int argc, char* argv[]) {
   app::LoadProgramTranslation(app::ChooseLanguage(std::nullopt, system.uiLanguages()));
   bench::QuitAfterFirstFrame quit;
   fontConfiguration.Wait();
-  const std::unique_ptr<app::Windows> windows = app::Start();
+  const std::unique_ptr<app::Windows> windows =
+      app::Start(qEnvironmentVariableIsSet("STARTUP_PROBE_EXTENDED"));
   // A start that went wrong must not be timed as a fast one.
   if (!windows->main.isVisible() || !windows->splash.isVisible() || !windows->main.state.NATTO) {
     std::fputs("startup_probe: the windows did not start\n", stderr);

@@ -38,6 +38,9 @@ class OrderListInWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Named as the program names itself, so that its data goes where the program's goes.
+  void initTestCase() { app::SetIdentity(); }
+
   // Each test remembers its list in a folder of its own, never the user's.
   void init() {
     m_data = std::make_unique<QTemporaryDir>();

@@ -196,7 +196,7 @@ void ExtensionPanelTest::tappedFieldsRecalculateAtEveryKey() {
   QCOMPARE(Label(w, u"Labelminlh")->caption(), u"27.5"_s);
   Materials(w)->setCurrentIndex(2);
   QCOMPARE(Label(w, u"Labelminlh")->caption(), u"39.5"_s);
-  QCOMPARE(Label(w, u"Labelsaishou")->caption(), u"最小長さ：ねじ込み＝呼び径×2.0（アルミニウム合金）"_s);
+  QCOMPARE(Label(w, u"Labelsaishou")->caption(), u"最小長さ：ねじ込み＝呼び径×2.0（アルミ合金）"_s);
   QLineEdit* engagement = Field(w, u"Textねじ込み");
   engagement->setFocus();
   QTest::keyClick(engagement, Qt::Key_1);

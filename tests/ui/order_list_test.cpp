@@ -243,6 +243,11 @@ void OrderListTest::rowsShowTheResults_data() {
       << Tapped(u"M10"_s, u"8"_s, u"cast-iron"_s, u"20"_s, u"30"_s)
       << QStringList{u"M10"_s,  u"めねじ（鋳鉄）"_s, u"8"_s, u"12.5"_s, u"32.5"_s,
                      u"42.5"_s, u"M10×35 全ねじ"_s};
+  // The material by the name the panel's list gives it.
+  QTest::newRow("M8 tapped in aluminium, depth 30")
+      << Tapped(u"M8"_s, u"5"_s, u"aluminium"_s, {}, u"30"_s)
+      << QStringList{u"M8"_s,   u"めねじ（アルミ合金）"_s, u"5"_s, u"8.6"_s, u"24.6"_s,
+                     u"38.6"_s, u"M8×25 全ねじ"_s};
   QTest::newRow("M12 tapped in steel, no depth: no maximum")
       << Tapped(u"M12"_s, u"10"_s, {}, {}, {})
       << QStringList{u"M12"_s, u"めねじ（鋼）"_s, u"10"_s, u"15.5"_s, u"27.5"_s,

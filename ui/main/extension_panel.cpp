@@ -59,10 +59,9 @@ QString ButtonCaption(bool open) {
 }  // namespace
 
 void Form入力1::ConnectPanel() {
-  // The materials by the names the order list, its sheet and the command line's report give
-  // them.
+  // The materials by the names the order list and its sheet give them too.
   for (const calc::TappedMaterial& material : calc::kTappedMaterials) {
-    Combo材質->addItem(toolkit::Translated(calc::kTappedHoleContext, material.caption));
+    Combo材質->addItem(toolkit::Translated(calc::kTappedHoleContext, material.shortCaption));
   }
   connect(CmdPanel, &QPushButton::clicked, this, &Form入力1::CmdPanel_Click);
   connect(Combo材質, &QComboBox::currentIndexChanged, this, &Form入力1::Combo材質_Click);
@@ -150,7 +149,7 @@ void Form入力1::ShowTappedRules(const calc::TappedHole& hole) {
     minimum = QCoreApplication::translate("Form入力1", "最小長さ：ねじ込み＝呼び径×%1（%2）",
                                           "the engagement from the material: factor, material")
                   .arg(toolkit::FromUtf8(hole.material->factorText),
-                       toolkit::Translated(calc::kTappedHoleContext, hole.material->caption));
+                       toolkit::Translated(calc::kTappedHoleContext, hole.material->shortCaption));
   }
   Labelsaishou->setCaption(minimum);
   Labelsaidai->setCaption(

@@ -23,35 +23,32 @@ cli::Language WindowLanguage() {
 }  // namespace
 
 QByteArray OrderListCsv(std::span<const OrderLine> lines, OrderFileForm form) {
-  // Every input column, the tapped hole's too, so that any kind reads back.
-  const auto format = cli::MakeCsvFormat(cli::kFieldCount);
+  // Every input column, the tapped hole's too, so that any kind reads back; the quantity last.
+  const bool excel = form == OrderFileForm::kExcel;
+  const auto format =
+      cli::MakeCsvFormat(cli::kFieldCount, excel ? cli::CsvCells::kForExcel : cli::CsvCells::kPlain,
+                         cli::QuantityColumn::kAfterError);
   std::string out;
-  if (form == OrderFileForm::kExcel) out += cli::kUtf8ByteOrderMark;
+  // Excel reads a CSV file as UTF-8 only after this mark; without it, in the ANSI code page.
+  if (excel) out += cli::kUtf8ByteOrderMark;
   out += format->Opening();
-  // The quantity goes before each line's end; the writer ends every line with a line feed.
-  const auto addCell = [&out](std::string_view cell) {
-    out.pop_back();
-    out += ',';
-    out += cell;
-    out += '\n';
-  };
-  addCell(cli::kQuantityColumn);
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const OrderLine& line = lines[index];
     const auto cells = BoltListCells(line.entry);
     const std::string error = line.row.error.toStdString();
+    const std::string quantity = QuantityCell(line.entry).toStdString();
     cli::BatchRow row;
     // The header is line 1, so each row's number is the line it stands on, as boltlen-calc
     // numbers it when it reads the file.
     row.line = index + 2;
     std::copy(cells.begin(), cells.end(), row.inputs.begin());
+    row.quantity = quantity;
     if (line.row.computed) {
       row.result = &line.row.result;
     } else {
       row.error = error;
     }
     format->AppendRow(out, row, index == 0);
-    addCell(QuantityCell(line.entry).toStdString());
   }
   return QByteArray::fromStdString(out);
 }

@@ -89,7 +89,7 @@ QString KindCaption(const OrderEntry& entry) {
     const calc::TappedMaterial* material =
         name.isEmpty() ? &calc::kTappedMaterials[0] : calc::TappedMaterialNamed(name.toStdString());
     const QString caption =
-        material ? toolkit::Translated(calc::kTappedHoleContext, material->caption) : name;
+        material ? toolkit::Translated(calc::kTappedHoleContext, material->shortCaption) : name;
     return QCoreApplication::translate("OrderList", "めねじ（%1）").arg(caption);
   }
   return kind;

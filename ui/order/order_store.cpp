@@ -22,10 +22,6 @@ constexpr int kVersion = 1;
 // Far more than any list a user builds by hand; a file larger than this is not one of ours.
 constexpr qint64 kMostBytes = 256 * 1024 * 1024;
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("ui::OrderListWidget", text);
-}
-
 }  // namespace
 
 OrderListStore::OrderListStore(QString directory) : m_directory(std::move(directory)) {}
@@ -61,8 +57,13 @@ OrderListStore::Loaded OrderListStore::Load() const {
         path + u".unreadable-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     file.close();
     const bool moved = QFile::rename(path, aside);
-    loaded.problem = moved ? Tr("前回の注文リストを読めなかったため、%1 に移しました。").arg(aside)
-                           : Tr("前回の注文リスト %1 を読めません。").arg(path);
+    loaded.problem =
+        moved ? QCoreApplication::translate("ui::OrderListWidget",
+                                            "前回の注文リストを読めなかったため、%1 に移しました。")
+                    .arg(aside)
+              : QCoreApplication::translate("ui::OrderListWidget",
+                                            "前回の注文リスト %1 を読めません。")
+                    .arg(path);
     return loaded;
   }
   loaded.list.entries = std::move(reading.entries);
@@ -74,7 +75,8 @@ OrderListStore::Loaded OrderListStore::Load() const {
 
 QString OrderListStore::Save(std::span<const OrderLine> lines, const RememberedList& state) const {
   if (!QDir().mkpath(m_directory)) {
-    return Tr("フォルダー %1 を作れません。").arg(m_directory);
+    return QCoreApplication::translate("ui::OrderListWidget", "フォルダー %1 を作れません。")
+        .arg(m_directory);
   }
   QJsonObject object;
   object.insert(u"format", QLatin1String(kFormat));

@@ -9,10 +9,6 @@
 namespace toolkit {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("Files", text);
-}
-
 // The error number of the last failed call, taken before anything else can change it.
 int LastError() {
   return errno;
@@ -23,20 +19,20 @@ int LastError() {
 QString SavingReason(int error) {
   switch (error) {
     case ENOSPC:
-      return Tr("ディスクの空き容量が足りません。");
+      return QCoreApplication::translate("Files", "ディスクの空き容量が足りません。");
     case EACCES:
     case EPERM:
-      return Tr("このフォルダーに書き込む権限がありません。");
+      return QCoreApplication::translate("Files", "このフォルダーに書き込む権限がありません。");
     case EROFS:
-      return Tr("読み取り専用のドライブです。");
+      return QCoreApplication::translate("Files", "読み取り専用のドライブです。");
     case ENOENT:
-      return Tr("フォルダーがありません。");
+      return QCoreApplication::translate("Files", "フォルダーがありません。");
     case ENOTDIR:
-      return Tr("パスの途中にフォルダーでないものがあります。");
+      return QCoreApplication::translate("Files", "パスの途中にフォルダーでないものがあります。");
     case EISDIR:
-      return Tr("同じ名前のフォルダーがあります。");
+      return QCoreApplication::translate("Files", "同じ名前のフォルダーがあります。");
     case ENAMETOOLONG:
-      return Tr("ファイル名が長すぎます。");
+      return QCoreApplication::translate("Files", "ファイル名が長すぎます。");
     default:
       return QString::fromLocal8Bit(std::strerror(error));
   }
@@ -47,7 +43,8 @@ QString WriteWholeFile(const QString& fileName, const QByteArray& contents) {
   const QFileInfo target(fileName);
   if (target.exists() && target.isDir()) return SavingReason(EISDIR);
   if (target.exists() && !target.isFile()) {
-    return Tr("通常のファイルではありません（デバイス、パイプなど）。置き換えません。");
+    return QCoreApplication::translate(
+        "Files", "通常のファイルではありません（デバイス、パイプなど）。置き換えません。");
   }
 
   QSaveFile file(fileName);
