@@ -457,18 +457,6 @@
         <translation>Thread depth less than the engagement.</translation>
     </message>
     <message>
-        <source>数値ではありません</source>
-        <translation>is not a number</translation>
-    </message>
-    <message>
-        <source>0 より大きい値にしてください</source>
-        <translation>must be more than 0</translation>
-    </message>
-    <message>
-        <source>負の数です</source>
-        <translation>is negative</translation>
-    </message>
-    <message>
         <source>ねじ込み長さ</source>
         <translation>Engagement</translation>
     </message>
@@ -497,8 +485,16 @@
         <translation>Spring W thickness</translation>
     </message>
     <message>
-        <source>入力エラー: %1 が%2</source>
-        <translation>Input error: %1 %2</translation>
+        <source>入力エラー: %1 が数値ではありません</source>
+        <translation>Input error: %1 is not a number</translation>
+    </message>
+    <message>
+        <source>入力エラー: %1 は 0 より大きい値にしてください</source>
+        <translation>Input error: %1 must be more than 0</translation>
+    </message>
+    <message>
+        <source>入力エラー: %1 が負の数です</source>
+        <translation>Input error: %1 is negative</translation>
     </message>
 </context>
 <context>

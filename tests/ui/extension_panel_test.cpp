@@ -116,6 +116,8 @@ class ExtensionPanelTest : public QObject {
   void buttonTakesNoFocus();
   void boltToOrder_data();
   void boltToOrder();
+  void noBoltFromInputThatDoesNotRead_data();
+  void noBoltFromInputThatDoesNotRead();
   void orderListFrame();
   void shownJoint();
 };
@@ -355,6 +357,58 @@ void ExtensionPanelTest::boltToOrder() {
   QCOMPARE(Label(w, u"Label規格長さ")->caption(), lengths);
   const QString tip = Label(w, u"Labelminlh")->toolTip();
   QVERIFY2(tip.contains(recommended) && tip.contains(lengths.section(u'：', 1)), qPrintable(tip));
+}
+
+void ExtensionPanelTest::noBoltFromInputThatDoesNotRead_data() {
+  QTest::addColumn<QString>("drawing");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");  // the panel's bolt to order
+  QTest::newRow("plate not a number")
+      << u"Imageナット"_s << u"Textatu1"_s << u"abc"_s
+      << u"入力エラー: 締める厚さ 1 が数値ではありません"_s;
+  QTest::newRow("plate with a decimal comma")
+      << u"Imageナット"_s << u"Textatu2"_s << u"1,5"_s
+      << u"入力エラー: 締める厚さ 2 が数値ではありません"_s;
+  QTest::newRow("negative plate")
+      << u"Image袋ナット"_s << u"Textatu1"_s << u"-5"_s << u"入力エラー: 締める厚さ 1 が負の数です"_s;
+  QTest::newRow("washer count not a number")
+      << u"Imageナット"_s << u"Textwkazu"_s << u"x"_s
+      << u"入力エラー: 平W 枚数 が数値ではありません"_s;
+  QTest::newRow("negative engagement")
+      << u"Imageめねじ"_s << u"Textねじ込み"_s << u"-3"_s
+      << u"入力エラー: ねじ込み長さ は 0 より大きい値にしてください"_s;
+  QTest::newRow("thread depth of zero")
+      << u"Imageめねじ"_s << u"Textめねじ深さ"_s << u"0"_s
+      << u"入力エラー: めねじ深さ は 0 より大きい値にしてください"_s;
+}
+
+// While a field gives no usable number, the panel offers no bolt and names the field; the
+// window's own results are what they always were. Mended, the bolt comes back.
+void ExtensionPanelTest::noBoltFromInputThatDoesNotRead() {
+  QFETCH(QString, drawing);
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  Form入力1 w;
+  w.Show();
+  QTest::mouseClick(Button(w, u"CmdPanel"), Qt::LeftButton);
+  QVERIFY(PickEntry(*List(w, u"Combom"), u"M12"_s));
+  TypeInto(*Field(w, u"Textatu1"), u"10"_s);
+  QTest::mouseClick(Find(w, drawing), Qt::LeftButton);
+  const QString bolt = Label(w, u"Label推奨")->caption();
+  QVERIFY(bolt.contains(u"mm"_s));
+  const QString before = Field(w, field)->text();
+
+  TypeInto(*Field(w, field), text);
+  QCOMPARE(Label(w, u"Label推奨")->caption(), shown);
+  QCOMPARE(Label(w, u"Label規格長さ")->caption(), QString());
+  const bool panelField = field == u"Textねじ込み" || field == u"Textめねじ深さ";
+  QCOMPARE(Field(w, field)->toolTip(), panelField ? shown : QString());
+
+  Field(w, field)->setText(before);
+  QCOMPARE(Label(w, u"Label推奨")->caption(), bolt);
+  QCOMPARE(Field(w, field)->toolTip(), QString());
 }
 
 // A widget put into the frame fills it; a second one replaces the first.

@@ -34,21 +34,21 @@ namespace {
 // Twips the window widens by to show the panel.
 constexpr int kPanelWidth = 7200;
 
-// Why a field holds no usable number, or nothing: a text that is not a number, a negative
-// thickness or count, and an engagement or depth of zero or less. An empty field takes its
-// default and is fine.
+// Why a field holds no usable number, as a message for the field's name, or nothing: a text
+// that is not a number, a negative thickness or count, and an engagement or depth of zero or
+// less. An empty field takes its default and is fine.
 enum class Need { kZeroOrMore, kAboveZero };
-QString FieldProblem(const QString& text, Need need) {
-  if (text.trimmed().isEmpty()) return {};
+const char* FieldProblem(const QString& text, Need need) {
+  if (text.trimmed().isEmpty()) return nullptr;
   const auto value = calc::StrictNumber(toolkit::Utf8(text));
   if (!value || !std::isfinite(*value)) {
-    return QCoreApplication::translate("Form入力1", "数値ではありません");
+    return QT_TRANSLATE_NOOP("Form入力1", "入力エラー: %1 が数値ではありません");
   }
   if (need == Need::kAboveZero && *value <= 0) {
-    return QCoreApplication::translate("Form入力1", "0 より大きい値にしてください");
+    return QT_TRANSLATE_NOOP("Form入力1", "入力エラー: %1 は 0 より大きい値にしてください");
   }
-  if (*value < 0) return QCoreApplication::translate("Form入力1", "負の数です");
-  return {};
+  if (*value < 0) return QT_TRANSLATE_NOOP("Form入力1", "入力エラー: %1 が負の数です");
+  return nullptr;
 }
 
 QString ButtonCaption(bool open) {
@@ -157,18 +157,7 @@ void Form入力1::ShowTappedRules(const calc::TappedHole& hole) {
 }
 
 QString Form入力1::JointInputProblem() {
-  // The panel's own fields show their problem where they are, by colour and tooltip.
-  const std::array<std::pair<toolkit::TextField*, const char*>, 2> depths{{
-      {Textねじ込み, QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ")},
-      {Textめねじ深さ, QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ")},
-  }};
   const bool tapped = state.NATTO == calc::kTappedHole;
-  QString first;
-  for (const auto& [field, name] : depths) {
-    const QString problem = tapped ? FieldProblem(field->text(), Need::kAboveZero) : QString();
-    field->setBackColour(problem.isEmpty() ? colours::kLightYellow : colours::kLightPink);
-    field->setToolTip(problem);
-  }
   const std::array<std::pair<toolkit::TextField*, const char*>, 9> fields{{
       {Textatu1, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 1")},
       {Textatu2, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 2")},
@@ -177,20 +166,29 @@ QString Form入力1::JointInputProblem() {
       {Text平W厚, QT_TRANSLATE_NOOP("Form入力1", "平W 厚さ")},
       {Textskazu, QT_TRANSLATE_NOOP("Form入力1", "スプリング W 枚数")},
       {TextSW厚, QT_TRANSLATE_NOOP("Form入力1", "スプリング W 厚さ")},
-      {Textねじ込み, depths[0].second},
-      {Textめねじ深さ, depths[1].second},
+      {Textねじ込み, QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ")},
+      {Textめねじ深さ, QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ")},
   }};
+  constexpr std::size_t kFirstDepth = 7;
+  QString first;
   for (std::size_t index = 0; index < fields.size(); ++index) {
-    const bool depth = index >= 7;
-    if (depth && !tapped) break;
-    const QString problem =
-        FieldProblem(fields[index].first->text(), depth ? Need::kAboveZero : Need::kZeroOrMore);
-    if (!problem.isEmpty()) {
-      return QCoreApplication::translate("Form入力1", "入力エラー: %1 が%2")
-          .arg(QCoreApplication::translate("Form入力1", fields[index].second), problem);
+    const auto& [field, name] = fields[index];
+    const bool depth = index >= kFirstDepth;
+    // The tapped hole's fields count for a tapped hole alone.
+    const char* problem = depth && !tapped ? nullptr
+                                           : FieldProblem(field->text(), depth ? Need::kAboveZero
+                                                                               : Need::kZeroOrMore);
+    const QString message = problem ? QCoreApplication::translate("Form入力1", problem)
+                                          .arg(QCoreApplication::translate("Form入力1", name))
+                                    : QString();
+    // The panel's own fields show their problem where they are, by colour and tooltip.
+    if (depth) {
+      field->setBackColour(problem ? colours::kLightPink : colours::kLightYellow);
+      field->setToolTip(message);
     }
+    if (first.isEmpty()) first = message;
   }
-  return {};
+  return first;
 }
 
 void Form入力1::ShowBoltToOrder(const ui::StockLengthTexts& stock) {
