@@ -610,6 +610,10 @@
         <source>入力エラー: 番号 %1: %2 × %3</source>
         <translation>Input error: No. %1: %2 × %3</translation>
     </message>
+    <message>
+        <source>受注生産</source>
+        <translation>Made to order</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

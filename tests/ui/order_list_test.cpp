@@ -255,6 +255,10 @@ void OrderListTest::rowsShowTheResults_data() {
   QTest::newRow("M4 cut anchor: none made, nothing to order")
       << Joint(u"M4"_s, u"anchor"_s, {u"3"_s})
       << QStringList{u"M4"_s, u"カットアンカー"_s, u"3"_s, u"4.8"_s, u"—"_s, u"—"_s, u"—"_s};
+  QTest::newRow("M12 hex nut, plate 300: no standard bolt, made to order")
+      << Joint(u"M12"_s, u"hex"_s, {u"300"_s})
+      << QStringList{u"M12"_s,    u"六角ナット"_s, u"300"_s,     u"308"_s,
+                     u"323.25"_s, u"359.5"_s,      u"受注生産"_s};
   QTest::newRow("negative plate: refused")
       << Joint(u"M12"_s, u"hex"_s, {u"-1"_s})
       << QStringList{u"M12"_s, u"六角ナット"_s, u"-1"_s, u"—"_s, u"—"_s, u"—"_s, u"入力エラー"_s};

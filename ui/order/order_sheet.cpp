@@ -105,6 +105,10 @@ QString PlatesText(const OrderEntry& entry) {
 
 QString BoltToOrder(const OrderEntry& entry, const OrderRow& row) {
   const auto length = row.Recommended();
+  // No standard length suits a joint that has a minimum: a bolt made to order.
+  if (!length && row.computed && !row.result.outputs.Labelminlh.empty()) {
+    return QCoreApplication::translate("OrderList", "受注生産");
+  }
   if (!length) return u"—"_s;
   const QString form =
       toolkit::Translated(calc::kStockLengthsContext, calc::ThreadFormName(row.RecommendedForm()));

@@ -24,7 +24,8 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
 // How the table and the sheet name a joint's kind and its bolt to order.
 QString KindCaption(const OrderEntry& entry);
 QString PlatesText(const OrderEntry& entry);
-// "M12×50 全ねじ"; a dash when the joint has no length to order.
+// "M12×50 全ねじ"; "受注生産" when no standard length suits the joint, a dash when it has no
+// length at all.
 QString BoltToOrder(const OrderEntry& entry, const OrderRow& row);
 
 }  // namespace ui
