@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,18 +179,23 @@ class CheckedFileTest : public QObject {
     QVERIFY(!QFileInfo::exists(target));
   }
 
-  // The PDF of a sheet, made in memory and written through the same check.
+  // The PDF of a sheet and of the window, made in memory and written through the same check.
   void pdf_data() {
     QTest::addColumn<Place>("place");
+    QTest::addColumn<bool>("window");  // the window's copies, or the sheet
     QTest::addColumn<bool>("printed");
-    QTest::newRow("full disk") << Place::kFullDisk << false;
-    QTest::newRow("read-only drive") << Place::kReadOnlyDrive << false;
-    QTest::newRow("named pipe") << Place::kPipe << false;
-    QTest::newRow("room to write") << Place::kWritable << true;
+    for (const bool window : {false, true}) {
+      const char* what = window ? "window, two copies" : "sheet";
+      QTest::addRow("%s: full disk", what) << Place::kFullDisk << window << false;
+      QTest::addRow("%s: read-only drive", what) << Place::kReadOnlyDrive << window << false;
+      QTest::addRow("%s: named pipe", what) << Place::kPipe << window << false;
+      QTest::addRow("%s: room to write", what) << Place::kWritable << window << true;
+    }
   }
 
   void pdf() {
     QFETCH(Place, place);
+    QFETCH(bool, window);
     QFETCH(bool, printed);
     Drive drive;
     QVERIFY(drive.mounted());
@@ -203,7 +209,16 @@ class CheckedFileTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(target);
     QString failure;
-    QCOMPARE(ui::PrintDocumentOnPrinter(sheet, printer, &failure), printed);
+    if (window) {
+      QLabel shown(u"ボルト長さ計算"_s);
+      shown.resize(300, 200);
+      ui::WindowCopies copies(printer);
+      QVERIFY(copies.Print(shown, 1, 2));
+      QCOMPARE(copies.Print(shown, 2, 2), printed);
+      failure = copies.FailureReason();
+    } else {
+      QCOMPARE(ui::PrintDocumentOnPrinter(sheet, printer, &failure), printed);
+    }
     if (printed) {
       QFile pdf(target);
       QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +121,7 @@ class OrderListTest : public QObject {
   void openRefusesWhatIsNotAList();
   void openAsksBeforeDroppingUnsavedRows();
   void excelFileCellsStayText();
+  void keysAndWhereTheDialogsStart();
 
  private:
   void makeWidget();
@@ -624,6 +626,46 @@ void OrderListTest::excelFileCellsStayText() {
   QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
   const QByteArray row = bytes.split('\n').at(1);
   QVERIFY2(row.contains(",\"'=HYPERLINK(\"\"x\"\")\",'@SUM(1),-5,'+cmd,"), row.constData());
+}
+
+// Ctrl+S, Ctrl+O and Ctrl+Shift+P reach the list's own actions; the save dialog starts in the
+// documents folder with a name of its own the first time, and at the last file afterwards.
+void OrderListTest::keysAndWhereTheDialogsStart() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString pdf = dir.filePath(u"sheet.pdf"_s);
+  makeWidget();
+  QVERIFY(QTest::qWaitForWindowActive(m_widget.get()));
+  QStringList suggested;
+  m_widget->chooseSaveFile = [&](QWidget*, const QString& name, ui::OrderFileForm) {
+    suggested << name;
+    return ui::OrderListWidget::SaveTarget{m_saveAs};
+  };
+  QStringList openedIn;
+  m_widget->chooseOpenFile = [&](QWidget*, const QString& folder) {
+    openedIn << folder;
+    return QString();
+  };
+  m_widget->makePrintDialog = [pdf](QWidget*) { return std::make_unique<PdfPrintDialog>(pdf); };
+  m_widget->addEntry(Joint(u"M12"_s, u"hex"_s, {u"10"_s}, 3));
+  m_saveAs = dir.filePath(u"first.csv"_s);
+
+  QTest::keyClick(m_widget.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(suggested.size(), 1);
+  QCOMPARE(suggested.front(),
+           QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+               .filePath(u"注文リスト.csv"_s));
+  QVERIFY(QFile::exists(m_saveAs));
+  QTest::keyClick(m_widget.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(suggested.size(), 2);
+  QCOMPARE(suggested.back(), m_saveAs);
+
+  QTest::keyClick(m_widget.get(), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(openedIn, QStringList{dir.path()});
+
+  QTest::keyClick(m_widget.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(QFile::exists(pdf));
+  QCOMPARE(m_failures, QStringList());
 }
 
 QTEST_MAIN(OrderListTest)
