@@ -1,9 +1,11 @@
 // The toolkit adapter: the behaviour the windows rely on that plain Qt widgets do not give.
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -74,6 +76,8 @@ class ToolkitTest : public QObject {
   void windowLoadsOnceBeforeShowing();
   void japaneseFaces_data();
   void japaneseFaces();
+  void titleBarStaysOnScreen_data();
+  void titleBarStaysOnScreen();
 };
 
 void ToolkitTest::colourValues_data() {
@@ -360,6 +364,28 @@ void ToolkitTest::windowLoadsOnceBeforeShowing() {
   QCOMPARE(window.loads, 1);
   QVERIFY(!window.visibleDuringLoad);
   QVERIFY(window.isVisible());
+}
+
+void ToolkitTest::titleBarStaysOnScreen_data() {
+  QTest::addColumn<int>("extra");  // height beyond the screen's, in pixels
+  QTest::newRow("fits: centred") << -100;
+  QTest::newRow("taller than the screen: top on it") << 150;
+}
+
+// A window is centred on its screen, but never with its top above the screen, where its title
+// bar could not be reached.
+void ToolkitTest::titleBarStaysOnScreen() {
+  QFETCH(int, extra);
+  toolkit::Window w;
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  w.resize(300, available.height() + extra);
+  w.Show();
+  QCOMPARE(w.geometry().center().x(), available.center().x());
+  if (extra < 0) {
+    QCOMPARE(w.geometry().center().y(), available.center().y());
+  } else {
+    QCOMPARE(w.frameGeometry().top(), available.top());
+  }
 }
 
 void ToolkitTest::japaneseFaces_data() {

@@ -43,6 +43,17 @@ void Window::Show() {
   raise();
   activateWindow();
   WaitUntilOnScreen();
+  KeepTitleBarOnScreen();
+}
+
+void Window::KeepTitleBarOnScreen() {
+  // A window centred on a screen lower than itself (a large scale factor, a small screen)
+  // would have its title bar above the screen, where it can be neither seen nor dragged. A
+  // window that fits is left where it was centred.
+  const QScreen* s = screen();
+  if (!s || !isVisible()) return;
+  const int above = s->availableGeometry().top() - frameGeometry().top();
+  if (above > 0) move(x(), y() + above);
 }
 
 void Window::WaitUntilOnScreen() {

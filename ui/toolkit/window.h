@@ -21,7 +21,8 @@ class Window : public QWidget {
   // Loads if needed, makes the window visible, brings it to the front and activates it; on a
   // visible window it only brings it to the front and activates it. It returns once the window
   // is on screen: a window system that maps windows later would otherwise raise and activate
-  // this one after any window shown next, which then flickers behind it.
+  // this one after any window shown next, which then flickers behind it. A window taller than
+  // its screen is then moved down so that its title bar is on the screen.
   void Show();
   // The window vanishes from the screen but keeps its controls.
   void Hide();
@@ -37,6 +38,7 @@ class Window : public QWidget {
 
  private:
   void WaitUntilOnScreen();
+  void KeepTitleBarOnScreen();
 
   bool m_loaded = false;
   bool m_placed = false;
