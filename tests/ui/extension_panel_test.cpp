@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include "calc/joint.h"
@@ -265,11 +266,17 @@ void ExtensionPanelTest::closingGivesTheWindowBack() {
   const auto allSteps = testing_support::WindowSteps();
   for (int i = 0; i < steps; ++i) QVERIFY(allSteps[i].run(w));
   const QSize size = w.size();
+  const QPoint position = w.pos();
   const QImage before = WindowPicture(w);
 
   QTest::mouseClick(Button(w, u"CmdPanel"), Qt::LeftButton);
   QVERIFY(w.IsPanelOpen());
   QVERIFY(w.width() > size.width());
+  // Widened on a screen too narrow for it, the window moved left only as far as the screen goes.
+  const QRect available = w.screen()->availableGeometry();
+  QVERIFY(w.frameGeometry().left() >= available.left());
+  QVERIFY(w.frameGeometry().right() <= available.right() ||
+          w.frameGeometry().left() == available.left());
   QCOMPARE(w.height(), size.height());
   QVERIFY(Find(w, u"Frameorderlist"_s)->isVisible());
   TypeInto(*Field(w, u"Textめねじ深さ"), u"20"_s);
@@ -279,6 +286,7 @@ void ExtensionPanelTest::closingGivesTheWindowBack() {
 
   QVERIFY(!w.IsPanelOpen());
   QCOMPARE(w.size(), size);
+  QCOMPARE(w.pos(), position);
   QVERIFY(WindowPicture(w) == before);
 }
 
@@ -364,17 +372,14 @@ void ExtensionPanelTest::noBoltFromInputThatDoesNotRead_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shown");  // the panel's bolt to order
-  QTest::newRow("plate not a number")
-      << u"Imageナット"_s << u"Textatu1"_s << u"abc"_s
-      << u"入力エラー: 締める厚さ 1 が数値ではありません"_s;
-  QTest::newRow("plate with a decimal comma")
-      << u"Imageナット"_s << u"Textatu2"_s << u"1,5"_s
-      << u"入力エラー: 締める厚さ 2 が数値ではありません"_s;
-  QTest::newRow("negative plate")
-      << u"Image袋ナット"_s << u"Textatu1"_s << u"-5"_s << u"入力エラー: 締める厚さ 1 が負の数です"_s;
-  QTest::newRow("washer count not a number")
-      << u"Imageナット"_s << u"Textwkazu"_s << u"x"_s
-      << u"入力エラー: 平W 枚数 が数値ではありません"_s;
+  QTest::newRow("plate not a number") << u"Imageナット"_s << u"Textatu1"_s << u"abc"_s
+                                      << u"入力エラー: 締める厚さ 1 が数値ではありません"_s;
+  QTest::newRow("plate with a decimal comma") << u"Imageナット"_s << u"Textatu2"_s << u"1,5"_s
+                                              << u"入力エラー: 締める厚さ 2 が数値ではありません"_s;
+  QTest::newRow("negative plate") << u"Image袋ナット"_s << u"Textatu1"_s << u"-5"_s
+                                  << u"入力エラー: 締める厚さ 1 が負の数です"_s;
+  QTest::newRow("washer count not a number") << u"Imageナット"_s << u"Textwkazu"_s << u"x"_s
+                                             << u"入力エラー: 平W 枚数 が数値ではありません"_s;
   QTest::newRow("negative engagement")
       << u"Imageめねじ"_s << u"Textねじ込み"_s << u"-3"_s
       << u"入力エラー: ねじ込み長さ は 0 より大きい値にしてください"_s;
