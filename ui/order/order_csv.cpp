@@ -63,22 +63,7 @@ OrderFileReading ReadOrderList(const QByteArray& bytes) {
   }
   result.entries.reserve(reading.joints.size());
   for (const cli::ListedJoint& joint : reading.joints) {
-    OrderEntry entry;
-    const std::array<QString*, cli::kFieldCount> fields{&entry.size,
-                                                        &entry.kind,
-                                                        &entry.plate1,
-                                                        &entry.plate2,
-                                                        &entry.plate3,
-                                                        &entry.flatWashers,
-                                                        &entry.flatWasherThickness,
-                                                        &entry.springWashers,
-                                                        &entry.springWasherThickness,
-                                                        &entry.material,
-                                                        &entry.engagement,
-                                                        &entry.threadDepth};
-    for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
-      *fields[field] = FromStd(joint.cells[field]);
-    }
+    OrderEntry entry = EntryOfCells(joint.cells);
     if (joint.quantity && !joint.quantity->empty()) {
       if (const auto quantity = cli::QuantityValue(*joint.quantity)) {
         entry.quantity = *quantity;

@@ -1,25 +1,40 @@
 #include "order_entry.h"
 
 namespace ui {
+namespace {
+
+// The entry's inputs in the order of a bolt list's columns.
+constexpr std::array<QString OrderEntry::*, cli::kFieldCount> kInputs{
+    &OrderEntry::size,
+    &OrderEntry::kind,
+    &OrderEntry::plate1,
+    &OrderEntry::plate2,
+    &OrderEntry::plate3,
+    &OrderEntry::flatWashers,
+    &OrderEntry::flatWasherThickness,
+    &OrderEntry::springWashers,
+    &OrderEntry::springWasherThickness,
+    &OrderEntry::material,
+    &OrderEntry::engagement,
+    &OrderEntry::threadDepth};
+
+}  // namespace
 
 std::array<std::string, cli::kFieldCount> BoltListCells(const OrderEntry& entry) {
-  const std::array<const QString*, cli::kFieldCount> texts{&entry.size,
-                                                           &entry.kind,
-                                                           &entry.plate1,
-                                                           &entry.plate2,
-                                                           &entry.plate3,
-                                                           &entry.flatWashers,
-                                                           &entry.flatWasherThickness,
-                                                           &entry.springWashers,
-                                                           &entry.springWasherThickness,
-                                                           &entry.material,
-                                                           &entry.engagement,
-                                                           &entry.threadDepth};
   std::array<std::string, cli::kFieldCount> cells;
   for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
-    cells[field] = texts[field]->toStdString();
+    cells[field] = (entry.*kInputs[field]).toStdString();
   }
   return cells;
+}
+
+OrderEntry EntryOfCells(const std::array<std::string, cli::kFieldCount>& cells) {
+  OrderEntry entry;
+  for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
+    entry.*kInputs[field] =
+        QString::fromUtf8(cells[field].data(), static_cast<qsizetype>(cells[field].size()));
+  }
+  return entry;
 }
 
 QString QuantityCell(const OrderEntry& entry) {

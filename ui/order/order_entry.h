@@ -42,5 +42,7 @@ QString QuantityCell(const OrderEntry& entry);
 
 // The entry's inputs as UTF-8 texts, in the order of a bolt list's columns.
 std::array<std::string, cli::kFieldCount> BoltListCells(const OrderEntry& entry);
+// An entry of such texts, with a quantity of 1.
+OrderEntry EntryOfCells(const std::array<std::string, cli::kFieldCount>& cells);
 
 }  // namespace ui
