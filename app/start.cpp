@@ -1,6 +1,7 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include "app/shipped_fonts.h"
@@ -33,6 +34,18 @@ QWidget* MakeOrderList(Form入力1& window) {
   // The list the user left last time comes back, and is kept for the next time.
   list->Remember(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   window.mayClose = [list] { return list->MayDiscard(); };
+#if QT_CONFIG(sessionmanager)
+  // The desktop's logout closes no window: it asks the program, which asks the user, where the
+  // session manager lets it, before the unsaved rows go.
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, list,
+                   [list](QSessionManager& manager) {
+                     list->RememberNow();
+                     if (!list->HasUnsavedChanges() || !manager.allowsInteraction()) return;
+                     const bool mayGo = list->MayDiscard();
+                     manager.release();
+                     if (!mayGo) manager.cancel();
+                   });
+#endif
   return list;
 }
 
