@@ -1390,5 +1390,9 @@ not read. The line number of a row is the line it stands on, blank lines counted
         <source>フォルダー %1 を作れません。</source>
         <translation>The folder %1 cannot be made.</translation>
     </message>
+    <message>
+        <source>フォルダーがありません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
 </context>
 </TS>

@@ -108,6 +108,7 @@ OrderListWidget::OrderListWidget(QWidget* parent) : QWidget(parent) {
     const QString name =
         QFileDialog::getSaveFileName(parent, tr("注文リストを保存"), suggested,
                                      CsvFilter() + QStringLiteral(";;") + ExcelFilter(), &filter);
+    // The dialog names the filter chosen by its text, which is one of the two above.
     return SaveTarget{name, filter == ExcelFilter() ? OrderFileForm::kExcel : OrderFileForm::kCsv};
   };
   chooseOpenFile = [](QWidget* parent, const QString& folder) {
@@ -332,6 +333,11 @@ void OrderListWidget::print() {
 }
 
 void OrderListWidget::Remember(const QString& directory) {
+  // No home to keep it in: the list works as it is, for this run.
+  if (directory.isEmpty()) {
+    ShowStatus(tr("注文リストを覚えておけません: %1").arg(tr("フォルダーがありません。")));
+    return;
+  }
   m_store.emplace(directory);
   OrderListStore::Loaded loaded = m_store->Load();
   m_restoring = true;
