@@ -522,9 +522,12 @@ void OrderListTest::roundTrips() {
   QCOMPARE(Described(again.entries()), Described(m_tripEntries));
   QVERIFY(!again.HasUnsavedChanges());
   QCOMPARE(again.SavedTo(), opened);
+  // Saved again as the dialog offers it: in the form it was opened in.
   const QString resaved = dir.filePath(u"again.csv"_s);
-  QVERIFY(again.SaveCsvTo(
-      resaved, Trip(trip) == Trip::kExcel ? ui::OrderFileForm::kExcel : ui::OrderFileForm::kCsv));
+  again.chooseSaveFile = [&](QWidget*, const QString&, ui::OrderFileForm form) {
+    return ui::OrderListWidget::SaveTarget{resaved, form};
+  };
+  QVERIFY(again.saveCsv());
   QCOMPARE(ReadAll(resaved), ReadAll(saved));
 }
 
