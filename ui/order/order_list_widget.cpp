@@ -80,12 +80,14 @@ OrderListWidget::OrderListWidget(QWidget* parent) : QWidget(parent) {
   // numbers, and a narrow frame scrolls sideways.
   m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   m_table->horizontalHeader()->setStretchLastSection(false);
-  // What to order and how many follow the joint they are for, the results after them: the
-  // panel's frame shows the joint, the bolt and its quantity without scrolling.
-  for (const int column : {OrderListModel::kBolt, OrderListModel::kQuantity}) {
-    QHeaderView* header = m_table->horizontalHeader();
-    header->moveSection(header->visualIndex(column), header->visualIndex(OrderListModel::kL1));
-  }
+  // How many and what to order follow the joint they are for, the results after them: the
+  // panel's frame shows the joint, the quantity and the bolt without scrolling, whatever the
+  // length of the bolt's text in the window's language.
+  QHeaderView* header = m_table->horizontalHeader();
+  header->moveSection(header->visualIndex(OrderListModel::kQuantity),
+                      header->visualIndex(OrderListModel::kL1));
+  header->moveSection(header->visualIndex(OrderListModel::kBolt),
+                      header->visualIndex(OrderListModel::kL1));
   FitColumns(-1, -1);
 
   m_status = new QLabel(this);
