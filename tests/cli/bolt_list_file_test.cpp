@@ -143,9 +143,9 @@ struct RefusedCase {
   friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RefusedListTest : public testing::TestWithParam<RefusedCase> {};
+class RefusedListTextTest : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedListTest, RefusesInBatchsWords) {
+TEST_P(RefusedListTextTest, RefusesInBatchsWords) {
   for (const Language language : {Language::kEnglish, Language::kJapanese}) {
     const cli::ListReading reading = cli::ReadBoltListText(GetParam().bytes, language);
     const auto run = RunCli({"--batch", "-"}, GetParam().bytes, language);
@@ -157,7 +157,7 @@ TEST_P(RefusedListTest, RefusesInBatchsWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, RefusedListTest,
+    Texts, RefusedListTextTest,
     testing::Values(RefusedCase{"Empty", ""}, RefusedCase{"BlankLinesOnly", "\n \n\r\n"},
                     RefusedCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF"},
                     RefusedCase{"NotABoltList", "name,price\napple,100\n"},
