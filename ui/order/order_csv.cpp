@@ -8,13 +8,10 @@
 #include "cli/bolt_list_file.h"
 #include "cli/csv_records.h"
 #include "ui/toolkit/picture_language.h"
+#include "ui/toolkit/text.h"
 
 namespace ui {
 namespace {
-
-QString FromStd(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 cli::Language WindowLanguage() {
   return toolkit::WindowsInEnglish() ? cli::Language::kEnglish : cli::Language::kJapanese;
@@ -58,20 +55,20 @@ OrderFileReading ReadOrderList(const QByteArray& bytes) {
       std::string_view(bytes.constData(), std::size_t(bytes.size())), WindowLanguage());
   OrderFileReading result;
   if (reading.refusal) {
-    result.refusal = FromStd(*reading.refusal);
+    result.refusal = toolkit::FromUtf8(*reading.refusal);
     return result;
   }
   result.entries.reserve(reading.joints.size());
   for (const cli::ListedJoint& joint : reading.joints) {
     OrderEntry entry = EntryOfCells(joint.cells);
-    if (joint.quantity && !joint.quantity->empty()) {
+    if (joint.quantity) {
       if (const auto quantity = cli::QuantityValue(*joint.quantity)) {
         entry.quantity = *quantity;
       } else {
-        entry.unreadQuantity = FromStd(*joint.quantity);
+        entry.unreadQuantity = toolkit::FromUtf8(*joint.quantity);
       }
     }
-    entry.lineProblem = FromStd(joint.problem);
+    entry.lineProblem = toolkit::FromUtf8(joint.problem);
     result.entries.push_back(std::move(entry));
   }
   return result;

@@ -16,6 +16,9 @@ namespace ui {
 
 enum class OrderFileForm { kCsv, kExcel };
 
+// Far larger than any list a user builds by hand; a larger file is refused before it is read.
+inline constexpr qint64 kMostOrderListBytes = 256 * 1024 * 1024;
+
 QByteArray OrderListCsv(std::span<const OrderLine> lines, OrderFileForm form = OrderFileForm::kCsv);
 
 // A list read back from a file's bytes: its entries, every line that does not read kept as an

@@ -1,5 +1,7 @@
 #include "order_entry.h"
 
+#include "ui/toolkit/text.h"
+
 namespace ui {
 namespace {
 
@@ -31,8 +33,7 @@ std::array<std::string, cli::kFieldCount> BoltListCells(const OrderEntry& entry)
 OrderEntry EntryOfCells(const std::array<std::string, cli::kFieldCount>& cells) {
   OrderEntry entry;
   for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
-    entry.*kInputs[field] =
-        QString::fromUtf8(cells[field].data(), static_cast<qsizetype>(cells[field].size()));
+    entry.*kInputs[field] = toolkit::FromUtf8(cells[field]);
   }
   return entry;
 }

@@ -31,8 +31,6 @@ namespace {
 // The remembered list is written this long after the last change, so that a burst of changes
 // writes it once.
 constexpr int kRememberDelayMs = 300;
-// Larger than any list a user builds; a larger file is refused before it is read into memory.
-constexpr qint64 kMostListBytes = 256 * 1024 * 1024;
 
 QString CsvFilter() {
   return OrderListWidget::tr("CSV (*.csv)");
@@ -172,8 +170,7 @@ OrderListWidget::OrderListWidget(QWidget* parent) : QWidget(parent) {
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &OrderListWidget::openCsv);
   shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &OrderListWidget::print);
 
-  ListChanged();
-  m_unsaved = false;
+  EnableButtons();
 }
 
 OrderListWidget::~OrderListWidget() {
@@ -200,11 +197,15 @@ void OrderListWidget::removeSelected() {
   m_model->Remove(std::move(rows));
 }
 
-void OrderListWidget::ListChanged() {
+void OrderListWidget::EnableButtons() {
   const bool any = m_model->rowCount() > 0;
   m_remove->setEnabled(any);
   m_save->setEnabled(any);
   m_print->setEnabled(any);
+}
+
+void OrderListWidget::ListChanged() {
+  EnableButtons();
   if (m_restoring) return;
   m_unsaved = true;
   RememberSoon();
@@ -284,7 +285,7 @@ bool OrderListWidget::OpenCsvFrom(const QString& fileName) {
     refusal = tr("通常のファイルではありません。");
   } else if (!file.open(QIODevice::ReadOnly)) {
     refusal = file.errorString();
-  } else if (file.size() > kMostListBytes) {
+  } else if (file.size() > kMostOrderListBytes) {
     refusal = tr("ファイルが大きすぎます。");
   } else {
     bytes = file.readAll();

@@ -91,6 +91,7 @@ class OrderListWidget : public QWidget {
 
  private:
   void ListChanged();
+  void EnableButtons();
   void RememberSoon();
   void FitColumns(int first, int last);
   void ShowStatus(const QString& text);

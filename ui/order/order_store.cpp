@@ -19,8 +19,6 @@ constexpr auto kFileName = "order-list.json";
 constexpr auto kFormat = "boltlen order list";
 // A later version may keep more than this one understands: its file is set aside, not misread.
 constexpr int kVersion = 1;
-// Far more than any list a user builds by hand; a file larger than this is not one of ours.
-constexpr qint64 kMostBytes = 256 * 1024 * 1024;
 
 }  // namespace
 
@@ -35,7 +33,7 @@ OrderListStore::Loaded OrderListStore::Load() const {
   const QString path = FilePath();
   QFile file(path);
   if (!file.exists()) return loaded;
-  bool readable = file.open(QIODevice::ReadOnly) && file.size() <= kMostBytes;
+  bool readable = file.open(QIODevice::ReadOnly) && file.size() <= kMostOrderListBytes;
   QJsonObject object;
   OrderFileReading reading;
   if (readable) {

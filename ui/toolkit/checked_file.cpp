@@ -7,14 +7,7 @@
 #include <cstring>
 
 namespace toolkit {
-namespace {
-
-// The error number of the last failed call, taken before anything else can change it.
-int LastError() {
-  return errno;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString SavingReason(int error) {
   switch (error) {
@@ -48,27 +41,22 @@ QString WriteWholeFile(const QString& fileName, const QByteArray& contents) {
   }
 
   QSaveFile file(fileName);
+  // The system's error number where the failed call left one, Qt's words otherwise (Windows).
+  const auto reason = [&file] { return errno ? SavingReason(errno) : file.errorString(); };
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) {
-    const int error = LastError();
-    return error ? SavingReason(error) : file.errorString();
-  }
+  if (!file.open(QIODevice::WriteOnly)) return reason();
   // QFile buffers what it writes: a write smaller than its buffer "succeeds" on a full disk, and
   // the failed flush inside commit() would still put the empty file in place. So the data is
   // flushed and checked here, and commit() only renames a file known to be whole.
   errno = 0;
   const bool written = file.write(contents) == contents.size() && file.flush();
   if (!written || file.error() != QFileDevice::NoError) {
-    const int error = LastError();
-    const QString reason = error ? SavingReason(error) : file.errorString();
+    const QString why = reason();
     file.cancelWriting();
-    return reason;
+    return why;
   }
   errno = 0;
-  if (!file.commit()) {
-    const int error = LastError();
-    return error ? SavingReason(error) : file.errorString();
-  }
+  if (!file.commit()) return reason();
   return {};
 }
 
