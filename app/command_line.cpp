@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/echoed_value.h"
+#include "rows/echoed_value.h"
 
 namespace app {
 namespace {
 
-QString Echoed(const QString& value, std::size_t maxCharacters = cli::kEchoedCharacters) {
-  return QString::fromStdString(cli::EchoedValue(value.toStdString(), maxCharacters));
+QString Echoed(const QString& value, std::size_t maxCharacters = rows::kEchoedCharacters) {
+  return QString::fromStdString(rows::EchoedValue(value.toStdString(), maxCharacters));
 }
 
 // Prints the one line of a command line used wrongly and ends with exit status 2.

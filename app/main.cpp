@@ -13,7 +13,7 @@
 #include "app/qt_translations.h"
 #include "app/standard_output.h"
 #include "app/start.h"
-#include "cli/echoed_value.h"
+#include "rows/echoed_value.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool WritePicture(QWidget& window, const QString& fileName) {
     if (file.error() == QFileDevice::NoError) return true;
   }
   std::fprintf(stderr, "boltlen: cannot write %s (%s)\n",
-               cli::EchoedValue(QFile::encodeName(fileName).toStdString()).c_str(),
+               rows::EchoedValue(QFile::encodeName(fileName).toStdString()).c_str(),
                qUtf8Printable(file.errorString()));
   // No half-written picture left behind; a file that could not be opened is not ours to remove.
   if (opened && QFileInfo(fileName).isFile()) file.remove();

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "cli/echoed_value.h"
+#include "rows/echoed_value.h"
 
 namespace app {
 namespace {
@@ -27,8 +27,8 @@ bool InCategory(const QMessageLogContext& context, const char* category) {
   return context.category && std::strcmp(context.category, category) == 0;
 }
 
-QString Echoed(const QString& value, std::size_t maxCharacters = cli::kEchoedCharacters) {
-  return QString::fromStdString(cli::EchoedValue(value.toStdString(), maxCharacters));
+QString Echoed(const QString& value, std::size_t maxCharacters = rows::kEchoedCharacters) {
+  return QString::fromStdString(rows::EchoedValue(value.toStdString(), maxCharacters));
 }
 
 // Qt tries the platforms that -platform, QT_QPA_PLATFORM or the session name in turn, reporting

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "batch_blocks.h"
-#include "batch_writer.h"
-#include "bolt_list_columns.h"
-#include "bolt_list_row.h"
-#include "csv_records.h"
-#include "joint_fields.h"
-#include "joint_result.h"
-#include "quantity.h"
-#include "result_json.h"
-#include "translation.h"
+#include "rows/batch_writer.h"
+#include "rows/bolt_list_columns.h"
+#include "rows/bolt_list_row.h"
+#include "rows/csv_records.h"
+#include "rows/joint_fields.h"
+#include "rows/joint_result.h"
+#include "rows/quantity.h"
+#include "rows/result_json.h"
+#include "rows/translation.h"
 
 namespace cli {
 namespace {
@@ -26,7 +26,7 @@ constexpr std::string_view kReadingFailed =
     BOLTLEN_TEXT("boltlen-calc/messages", "--batch のボルトリストを最後まで読めませんでした。");
 constexpr std::string_view kRowLine = BOLTLEN_TEXT("boltlen-calc/messages", "%1 行目: %2");
 
-class BatchRun final : public CsvRecordSink {
+class BatchRun final : public rows::CsvRecordSink {
  public:
   BatchRun(std::ostream& out, std::ostream& err, BatchOutput output, unsigned workers,
            BlockLimits limits)
@@ -34,7 +34,7 @@ class BatchRun final : public CsvRecordSink {
 
   // Called from inside the CSV reader, which is C: nothing may be thrown through it, so a failure
   // stops the reading and is thrown again from Finish.
-  bool Record(const CsvRecord& record) override {
+  bool Record(const rows::CsvRecord& record) override {
     if (headerRefused_ || outputLost_) return false;
     try {
       if (!pipeline_) return ReadHeader(record);
@@ -54,7 +54,7 @@ class BatchRun final : public CsvRecordSink {
     if (headerRefused_) return 2;
     if (!readAll) Say(kReadingFailed);
     if (!pipeline_) {
-      if (readAll) Say(kEmptyList);
+      if (readAll) Say(rows::kEmptyList);
       return 2;
     }
     pipeline_->Finish();
@@ -71,12 +71,12 @@ class BatchRun final : public CsvRecordSink {
 
  private:
   void Say(std::string_view message) {
-    err_ << "boltlen-calc: " << Message(output_.language, message) << '\n';
+    err_ << "boltlen-calc: " << rows::Message(output_.language, message) << '\n';
   }
 
   // Nothing is written before the header is accepted.
-  bool ReadHeader(const CsvRecord& record) {
-    HeaderReading header = ReadListHeader(record, output_.language);
+  bool ReadHeader(const rows::CsvRecord& record) {
+    rows::HeaderReading header = rows::ReadListHeader(record, output_.language);
     if (!header.refusal.empty()) {
       err_ << "boltlen-calc: " << header.refusal << '\n';
       headerRefused_ = true;
@@ -84,18 +84,18 @@ class BatchRun final : public CsvRecordSink {
     }
     columns_ = header.columns;
     const std::size_t echoed = columns_.echoedInputs;
-    const QuantityColumn quantity =
-        columns_.quantityCell ? QuantityColumn::kAfterError : QuantityColumn::kNone;
-    format_ = output_.format == Format::kJson ? MakeJsonFormat(echoed, quantity)
+    const rows::QuantityColumn quantity =
+        columns_.quantityCell ? rows::QuantityColumn::kAfterError : rows::QuantityColumn::kNone;
+    format_ = output_.format == Format::kJson ? rows::MakeJsonFormat(echoed, quantity)
               : output_.format == Format::kExcel
-                  ? MakeCsvFormat(echoed, CsvCells::kForExcel, quantity)
-                  : MakeCsvFormat(echoed, CsvCells::kPlain, quantity);
+                  ? rows::MakeCsvFormat(echoed, rows::CsvCells::kForExcel, quantity)
+                  : rows::MakeCsvFormat(echoed, rows::CsvCells::kPlain, quantity);
     echoesLines_ = columns_.headerColumns == echoed;
     for (std::size_t field = 0; field < echoed; ++field) {
       echoesLines_ = echoesLines_ && columns_.cellOfField[field] == field;
     }
     // Excel reads a CSV file as UTF-8 only after this mark; without it, in the ANSI code page.
-    if (output_.format == Format::kExcel) out_ << kUtf8ByteOrderMark;
+    if (output_.format == Format::kExcel) out_ << rows::kUtf8ByteOrderMark;
     out_ << format_->Opening();
     pipeline_.emplace([this](Block& block) { Compute(block); },
                       [this](Block& block) { Write(block); }, workers_, limits_);
@@ -106,11 +106,11 @@ class BatchRun final : public CsvRecordSink {
   void Compute(Block& block) const {
     // Reused from row to row, each member set anew: made afresh, these few hundred bytes would
     // be cleared for every row.
-    JointResult result;
+    rows::JointResult result;
     std::string error;
     std::string shown;
-    BatchRow row;
-    JointTexts texts;
+    rows::BatchRow row;
+    rows::JointTexts texts;
     const auto& records = block.Records();
     for (std::size_t r = 0; r < records.size(); ++r) {
       const Block::Record& record = records[r];
@@ -121,7 +121,7 @@ class BatchRun final : public CsvRecordSink {
       const auto cellAt = [&](std::size_t cell) {
         return cell < kept ? block.Cell(record, cell) : std::string_view();
       };
-      for (std::size_t field = 0; field < kFieldCount; ++field) {
+      for (std::size_t field = 0; field < rows::kFieldCount; ++field) {
         const std::string_view input = cellAt(columns_.cellOfField[field]);
         row.inputs[field] = input;
         // An empty cell: the default.
@@ -135,24 +135,24 @@ class BatchRun final : public CsvRecordSink {
       // A row's error is told twice: in English in its error column, which is the same in both
       // languages, and on standard error in the run's language.
       const auto fail = [&](const auto& describe) {
-        error = describe(Language::kEnglish);
-        shown = output_.language == Language::kEnglish ? error : describe(output_.language);
+        error = describe(rows::Language::kEnglish);
+        shown = output_.language == rows::Language::kEnglish ? error : describe(output_.language);
       };
       // The line's own problems first, then the joint's fields, then the quantity. A plain line
       // with the header's count of cells has none, and nearly every line is one: it is spared
       // the call.
-      std::optional<LineProblem> problem;
+      std::optional<rows::LineProblem> problem;
       if (!record.unquoted || !record.problem.empty() ||
           record.cellCount != columns_.headerColumns) {
-        problem = ProblemOfLine(record.problem, record.unquoted, row.inputs, quantity,
-                                record.cellCount, columns_.headerColumns);
+        problem = rows::ProblemOfLine(record.problem, record.unquoted, row.inputs, quantity,
+                                      record.cellCount, columns_.headerColumns);
       }
       if (problem) {
-        fail([&](Language language) { return problem->Text(language); });
-      } else if (const auto refusal = ComputeRow(texts, result)) {
-        fail([&](Language language) { return refusal->Text(language); });
-      } else if (quantity && !QuantityValue(*quantity)) {
-        fail([&](Language language) { return QuantityErrorText(*quantity, language); });
+        fail([&](rows::Language language) { return problem->Text(language); });
+      } else if (const auto refusal = rows::ComputeRow(texts, result)) {
+        fail([&](rows::Language language) { return refusal->Text(language); });
+      } else if (quantity && !rows::QuantityValue(*quantity)) {
+        fail([&](rows::Language language) { return rows::QuantityErrorText(*quantity, language); });
       } else {
         row.result = &result;
       }
@@ -165,9 +165,9 @@ class BatchRun final : public CsvRecordSink {
                              : std::nullopt;
       if (!error.empty()) {
         ++block.failedRows;
-        block.errors += "boltlen-calc: " +
-                        Message(output_.language, kRowLine, {std::to_string(record.line), shown}) +
-                        '\n';
+        block.errors +=
+            "boltlen-calc: " +
+            rows::Message(output_.language, kRowLine, {std::to_string(record.line), shown}) + '\n';
         row.error = error;
       }
       format_->AppendRow(block.output, row, block.sequence == 0 && r == 0);
@@ -189,11 +189,11 @@ class BatchRun final : public CsvRecordSink {
   std::ostream& out_;
   std::ostream& err_;
   BatchOutput output_;
-  std::unique_ptr<BatchFormat> format_;  // set once the header is accepted
+  std::unique_ptr<rows::BatchFormat> format_;  // set once the header is accepted
   unsigned workers_;
   BlockLimits limits_;
-  ListColumns columns_;       // set once the header is accepted
-  bool echoesLines_ = false;  // the header names the echoed columns, in their order, and no other
+  rows::ListColumns columns_;  // set once the header is accepted
+  bool echoesLines_ = false;   // the header names the echoed columns, in their order, and no other
   bool headerRefused_ = false;
   bool outputLost_ = false;  // a write to out failed
   bool anyRow_ = false;
@@ -208,7 +208,7 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchOutput
              unsigned workers, const BatchLimits& limits) {
   BatchRun run(out, err, output, workers, limits.blocks);
   const bool readAll =
-      ReadCsvRecords(in, run, LineSplitting::kDirectWhereUnquoted, limits.lineBytes);
+      rows::ReadCsvRecords(in, run, rows::LineSplitting::kDirectWhereUnquoted, limits.lineBytes);
   return run.Finish(readAll);
 }
 

@@ -7,9 +7,9 @@
 
 #include "batch_blocks.h"
 #include "calc/translatable.h"
-#include "csv_records.h"
-#include "language.h"
 #include "options.h"
+#include "rows/csv_records.h"
+#include "rows/language.h"
 
 namespace cli {
 
@@ -20,13 +20,13 @@ inline constexpr std::string_view kNotWritten =
 struct BatchOutput {
   Format format = Format::kText;
   // Of the lines on standard error. The rows' error column is the same in both languages.
-  Language language = Language::kJapanese;
+  rows::Language language = rows::Language::kJapanese;
 };
 
 // How much of a list is held at a time: the tests and the fuzzer make these small, so that a few
 // hundred bytes reach them.
 struct BatchLimits {
-  std::size_t lineBytes = kMaxLineBytes;
+  std::size_t lineBytes = rows::kMaxLineBytes;
   BlockLimits blocks;
 };
 

@@ -6,7 +6,7 @@
 
 namespace cli {
 
-void Block::Add(const CsvRecord& record) {
+void Block::Add(const rows::CsvRecord& record) {
   // The reader's cells are views into one piece of its memory (the line, or the parser's cells
   // end to end), so that piece is copied at once and each cell kept as where it lies in it.
   const std::string_view bytes = record.bytes;

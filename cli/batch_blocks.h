@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "csv_records.h"
+#include "rows/csv_records.h"
 
 namespace cli {
 
@@ -51,7 +51,7 @@ class Block {
   };
 
   // Copies the record, whose cells live only as long as the reader's callback.
-  void Add(const CsvRecord& record);
+  void Add(const rows::CsvRecord& record);
   bool Full() const {
     return records_.size() >= limits_.rows || cellBytes_.size() >= limits_.bytes;
   }

@@ -9,10 +9,10 @@
 #include "calc/keisan.h"
 #include "calc/size_table.h"
 #include "calc/translatable.h"
-#include "echoed_value.h"
-#include "result_json.h"
-#include "text.h"
-#include "translation.h"
+#include "rows/echoed_value.h"
+#include "rows/result_json.h"
+#include "rows/text.h"
+#include "rows/translation.h"
 
 namespace cli {
 namespace {
@@ -80,7 +80,7 @@ constexpr std::array kCaptions{report::kBoltSize,
 // captions), one for any other.
 std::size_t DisplayWidth(std::string_view text) {
   std::size_t width = 0;
-  for (const char32_t c : CodePoints(text)) {
+  for (const char32_t c : rows::CodePoints(text)) {
     const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
                       (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
                       (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
@@ -92,14 +92,15 @@ std::size_t DisplayWidth(std::string_view text) {
 
 class Lines {
  public:
-  explicit Lines(Language language) : language_(language) {
+  explicit Lines(rows::Language language) : language_(language) {
     // The values start in one column, two blanks past the widest caption the report can
     // have, and never before the column the Japanese report has always used.
     std::size_t widest = 0;
     const auto measure = [&](std::string_view context, std::string_view caption) {
-      widest = std::max(widest, DisplayWidth(Trimmed(Translated(language, context, caption))));
+      widest = std::max(widest,
+                        DisplayWidth(rows::Trimmed(rows::Translated(language, context, caption))));
     };
-    for (const std::string_view caption : kCaptions) measure(kReportContext, caption);
+    for (const std::string_view caption : kCaptions) measure(rows::kReportContext, caption);
     for (const calc::FasteningKind& kind : calc::kFasteningKinds) {
       measure(calc::kFasteningKindsContext, kind.Labelboltl2);
       measure(calc::kFasteningKindsContext, kind.Labelboltl3);
@@ -107,12 +108,12 @@ class Lines {
     valueColumn_ = std::max<std::size_t>(22, widest + 2);
   }
 
-  Language language() const { return language_; }
+  rows::Language language() const { return language_; }
 
   // A caption of the report, or of the kinds with their context.
   void Add(std::string_view caption, std::string_view value,
-           std::string_view context = kReportContext) {
-    caption = Trimmed(Translated(language_, context, caption));
+           std::string_view context = rows::kReportContext) {
+    caption = rows::Trimmed(rows::Translated(language_, context, caption));
     text_ += caption;
     const std::size_t width = DisplayWidth(caption);
     text_.append(width < valueColumn_ ? valueColumn_ - width : 1, ' ');
@@ -121,30 +122,30 @@ class Lines {
   }
   // A line of its own, already in the report's language.
   void AddLine(std::string_view line) {
-    text_ += Trimmed(line);
+    text_ += rows::Trimmed(line);
     text_ += '\n';
   }
   std::string Take() { return std::move(text_); }
 
  private:
-  Language language_;
+  rows::Language language_;
   std::size_t valueColumn_ = 0;
   std::string text_;
 };
 
 void AddStockLines(Lines& lines, const calc::StockLengths& stock) {
   const auto text = [&](std::string_view context, std::string_view source) {
-    return Translated(lines.language(), context, source);
+    return rows::Translated(lines.language(), context, source);
   };
   const auto withForm = [&](std::string_view lengths, calc::ThreadForm form) {
-    return calc::WithArguments(text(kReportContext, report::kWithForm),
+    return calc::WithArguments(text(rows::kReportContext, report::kWithForm),
                                {lengths, text(calc::kStockLengthsContext, ThreadFormName(form))});
   };
   const auto millimetres = [&](int length, calc::ThreadForm form) {
     return withForm(std::to_string(length) + " mm", form);
   };
   if (!stock.recommended) {
-    lines.Add(report::kStockLengths, text(kReportContext, report::kNoStandardBolt));
+    lines.Add(report::kStockLengths, text(rows::kReportContext, report::kNoStandardBolt));
     if (stock.longestBelowMinimum) {
       const int length = *stock.longestBelowMinimum;
       lines.Add(report::kLongestBelow, millimetres(length, stock.FormOf(length)));
@@ -168,7 +169,7 @@ void AddStockLines(Lines& lines, const calc::StockLengths& stock) {
     list += withForm(lengths, run.form);
   }
   lines.Add(report::kStockLengths, list);
-  if (stock.shortEngagement) lines.AddLine(text(kReportContext, report::kShortEngagement));
+  if (stock.shortEngagement) lines.AddLine(text(rows::kReportContext, report::kShortEngagement));
 }
 
 // The window keeps words of a caption together with no-break spaces where its box would break
@@ -191,22 +192,24 @@ std::string WithPlainSpaces(std::string_view text) {
 // character might still be in it escaped as in the messages.
 std::string ShownInput(std::string_view value) {
   constexpr std::size_t kWhole = std::string_view::npos;
-  if (EchoedValue(value, kWhole) == value) return std::string(value);
+  if (rows::EchoedValue(value, kWhole) == value) return std::string(value);
   const auto skipped = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   while (!value.empty() && skipped(value.front())) value.remove_prefix(1);
   while (!value.empty() && skipped(value.back())) value.remove_suffix(1);
-  return EchoedValue(value, kWhole);
+  return rows::EchoedValue(value, kWhole);
 }
 
 }  // namespace
 
-std::string JointText(const calc::JointInputs& in, const JointResult& result, Language language) {
+std::string JointText(const calc::JointInputs& in, const rows::JointResult& result,
+                      rows::Language language) {
   const calc::SizeRow& row = calc::kSizeTable.at(in.sizeIndex);
   // The window's captions for the kind, character for character.
   const calc::FasteningKind& kind = calc::FasteningKindFor(in.kind);
   const calc::WasherPresets& presets = kind.presets;
   const calc::KeisanOutputs& out = result.outputs;
-  const calc::TextLookup lookup = language == Language::kEnglish ? EnglishText : calc::Untranslated;
+  const calc::TextLookup lookup =
+      language == rows::Language::kEnglish ? rows::EnglishText : calc::Untranslated;
   Lines lines(language);
 
   lines.AddLine(WithPlainSpaces(lookup(calc::kFasteningKindsContext, kind.Labeltype)));
@@ -237,7 +240,7 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result, La
   lines.Add(report::kWasherTotal, out.Label平SW厚計);
   lines.Add(report::kL1, out.Textboltl1);
 
-  const std::string_view message = ShownMessage(out);
+  const std::string_view message = rows::ShownMessage(out);
   if (!message.empty()) {
     // No cut anchor for this size, or a tapped hole shallower than the engagement: the message
     // and no lengths. The tapped hole writes its own message.
@@ -255,9 +258,9 @@ std::string JointText(const calc::JointInputs& in, const JointResult& result, La
   return lines.Take();
 }
 
-std::string JointJson(const calc::JointInputs& in, const JointResult& result) {
-  JsonObject object(true);
-  AppendResultJson(object, &result);
+std::string JointJson(const calc::JointInputs& in, const rows::JointResult& result) {
+  rows::JsonObject object(true);
+  rows::AppendResultJson(object, &result);
   if (in.kind == calc::kTappedHole) {
     object.String("material", in.tapped.material->name);
     if (in.tapped.engagement) {

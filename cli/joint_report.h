@@ -6,16 +6,16 @@
 #include <string>
 
 #include "calc/joint.h"
-#include "joint_result.h"
-#include "language.h"
+#include "rows/joint_result.h"
+#include "rows/language.h"
 
 namespace cli {
 
 // JSON is the same in every language; the text report follows the language asked for.
-std::string JointText(const calc::JointInputs& inputs, const JointResult& result,
-                      Language language);
+std::string JointText(const calc::JointInputs& inputs, const rows::JointResult& result,
+                      rows::Language language);
 // A tapped hole adds its material and the engagement factor it used (null for a given
 // engagement) after the results.
-std::string JointJson(const calc::JointInputs& inputs, const JointResult& result);
+std::string JointJson(const calc::JointInputs& inputs, const rows::JointResult& result);
 
 }  // namespace cli

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "calc/translatable.h"
-#include "language.h"
 #include "options.h"
 #include "platform.h"
+#include "rows/language.h"
+#include "rows/translation.h"
 #include "run.h"
-#include "translation.h"
 
 int main(int argc, char** argv) {
   // The bolt list streams through cin and cout in large blocks; stdio need not see them.
@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
   // Anything unforeseen, on this thread or passed on from a worker, ends the run with one line
   // instead of an abort.
   const std::vector<std::string> args = cli::platform::Arguments(argc, argv);
-  const cli::Language environment = cli::platform::DesktopLanguage();
+  const rows::Language environment = cli::platform::DesktopLanguage();
   const auto say = [&](std::string_view pattern, std::string_view what) {
     std::cout.flush();
     std::cerr << "boltlen-calc: "
-              << cli::Message(cli::RequestedLanguage(args, environment), pattern, {what}) << '\n';
+              << rows::Message(cli::RequestedLanguage(args, environment), pattern, {what}) << '\n';
   };
   try {
     return cli::Run(args, std::cin, std::cout, std::cerr, environment,

@@ -10,9 +10,9 @@
 #include "calc/size_table.h"
 #include "calc/tapped_hole.h"
 #include "calc/translatable.h"
-#include "echoed_value.h"
-#include "text.h"
-#include "translation.h"
+#include "rows/echoed_value.h"
+#include "rows/text.h"
+#include "rows/translation.h"
 #include "version.h"
 
 namespace cli {
@@ -96,35 +96,35 @@ error 列にエラーを入れ（この列は言語によらず英語です）�
 // Every option, in the order --help lists them. A field of none: not a joint input.
 struct OptionEntry {
   std::string_view name;
-  std::optional<Field> field;
+  std::optional<rows::Field> field;
   std::string_view value;  // what --help shows for the value
   std::string_view help;
 };
 
 constexpr std::array<OptionEntry, 13> kOptions{{
-    {"--size", Field::kSize, "SIZE",
+    {"--size", rows::Field::kSize, "SIZE",
      BOLTLEN_TEXT("boltlen-calc/help", "ボルトサイズ: {sizes}（1 か所の計算では必須）")},
-    {"--kind", Field::kKind, "KIND",
+    {"--kind", rows::Field::kKind, "KIND",
      BOLTLEN_TEXT("boltlen-calc/help",
                   "hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、"
                   "tapped（めねじ）")},
-    {"--plate", Field::kPlate1, "MM",
+    {"--plate", rows::Field::kPlate1, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "締める板の厚さ。3 回まで指定できます")},
-    {"--flat-washers", Field::kFlatWashers, "N",
+    {"--flat-washers", rows::Field::kFlatWashers, "N",
      BOLTLEN_TEXT("boltlen-calc/help", "平ワッシャーの枚数（既定 2、anchor と tapped は 1）")},
-    {"--flat-washer-thickness", Field::kFlatWasherThickness, "MM",
+    {"--flat-washer-thickness", rows::Field::kFlatWasherThickness, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "平ワッシャー 1 枚の厚さ（既定: サイズの値）")},
-    {"--spring-washers", Field::kSpringWashers, "N",
+    {"--spring-washers", rows::Field::kSpringWashers, "N",
      BOLTLEN_TEXT("boltlen-calc/help", "スプリングワッシャーの枚数（既定 1）")},
-    {"--spring-washer-thickness", Field::kSpringWasherThickness, "MM",
+    {"--spring-washer-thickness", rows::Field::kSpringWasherThickness, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "スプリングワッシャー 1 枚の厚さ（既定: サイズの値）")},
-    {"--material", Field::kMaterial, "MATERIAL",
+    {"--material", rows::Field::kMaterial, "MATERIAL",
      BOLTLEN_TEXT(
          "boltlen-calc/help",
          "めねじ側の材質: steel（鋼、既定）、cast-iron（鋳鉄）、aluminium（アルミニウム合金）")},
-    {"--engagement", Field::kEngagement, "MM",
+    {"--engagement", rows::Field::kEngagement, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "めねじへのねじ込み長さ（既定: 呼び径 × 材質の係数）")},
-    {"--thread-depth", Field::kThreadDepth, "MM",
+    {"--thread-depth", rows::Field::kThreadDepth, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "めねじの使えるねじ深さ。最大長さが決まります")},
     {"--format", std::nullopt, "FORMAT",
      BOLTLEN_TEXT("boltlen-calc/help",
@@ -185,9 +185,9 @@ constexpr std::size_t kHelpWidth = 95;
 std::string WrappedColumns() {
   std::string text;
   std::size_t lineStart = 0;
-  for (std::size_t i = 1; i < kCommonFieldCount; ++i) {
-    const std::string_view name = kColumnNames[i];
-    const bool last = i + 1 == kCommonFieldCount;
+  for (std::size_t i = 1; i < rows::kCommonFieldCount; ++i) {
+    const std::string_view name = rows::kColumnNames[i];
+    const bool last = i + 1 == rows::kCommonFieldCount;
     if (text.size() - lineStart + name.size() + (last ? 0 : 1) > kHelpWidth) {
       text += '\n';
       lineStart = text.size();
@@ -200,25 +200,26 @@ std::string WrappedColumns() {
 
 // A help text in the language, with the tables' entries put in for {columns} and {sizes} and
 // the calculation's messages for theirs.
-std::string HelpText(std::string_view text, Language language) {
-  std::string result(Translated(language, kHelpContext, text));
+std::string HelpText(std::string_view text, rows::Language language) {
+  std::string result(rows::Translated(language, rows::kHelpContext, text));
   const auto put = [&](std::string_view mark, const std::string& value) {
     if (const auto at = result.find(mark); at != std::string::npos)
       result.replace(at, mark.size(), value);
   };
   put("{columns}", WrappedColumns());
-  put("{tappedColumns}", Joined(std::span(kColumnNames).subspan(kCommonFieldCount), ",", ","));
+  put("{tappedColumns}",
+      rows::Joined(std::span(rows::kColumnNames).subspan(rows::kCommonFieldCount), ",", ","));
   std::array<std::string_view, calc::kSizeTable.size()> sizes;
   for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = calc::kSizeTable[i].text;
-  put("{sizes}", Joined(sizes, " ", " "));
+  put("{sizes}", rows::Joined(sizes, " ", " "));
   put("{tooShallowMessage}",
-      std::string(Translated(language, calc::kTappedHoleContext, calc::kTooShallowMessage)));
+      std::string(rows::Translated(language, calc::kTappedHoleContext, calc::kTooShallowMessage)));
   put("{noAnchorMessage}",
-      std::string(Translated(language, calc::kMessagesContext, calc::kNoAnchorMessage)));
+      std::string(rows::Translated(language, calc::kMessagesContext, calc::kNoAnchorMessage)));
   return result;
 }
 
-std::string Footer(Language language) {
+std::string Footer(rows::Language language) {
   std::string footer;
   for (const std::string_view paragraph : kFooter) {
     if (!footer.empty()) footer += "\n\n";
@@ -231,36 +232,36 @@ std::string Footer(Language language) {
 
 // --help and the refusals are written while the command line is read, so its language is found
 // first.
-Language RequestedLanguage(const std::vector<std::string>& args, Language environment) {
+rows::Language RequestedLanguage(const std::vector<std::string>& args, rows::Language environment) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::optional<Language> named;
-    if (args[i] == "--lang" && i + 1 < args.size()) named = LanguageNamed(args[i + 1]);
-    if (args[i].starts_with("--lang=")) named = LanguageNamed(args[i].substr(7));
+    std::optional<rows::Language> named;
+    if (args[i] == "--lang" && i + 1 < args.size()) named = rows::LanguageNamed(args[i + 1]);
+    if (args[i].starts_with("--lang=")) named = rows::LanguageNamed(args[i].substr(7));
     if (named) return *named;
   }
   return environment;
 }
 
-std::string_view OptionName(Field field) {
-  if (field == Field::kPlate2 || field == Field::kPlate3) field = Field::kPlate1;
+std::string_view OptionName(rows::Field field) {
+  if (field == rows::Field::kPlate2 || field == rows::Field::kPlate3) field = rows::Field::kPlate1;
   for (const OptionEntry& option : kOptions) {
     if (option.field == field) return option.name;
   }
   return {};
 }
 
-JointTexts TextsOf(const Options& options) {
-  JointTexts texts;
-  for (std::size_t i = 0; i < kFieldCount; ++i) {
+rows::JointTexts TextsOf(const Options& options) {
+  rows::JointTexts texts;
+  for (std::size_t i = 0; i < rows::kFieldCount; ++i) {
     if (options.fields[i]) texts[i] = *options.fields[i];
   }
   return texts;
 }
 
-OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language environment) {
-  const Language language = RequestedLanguage(args, environment);
+OptionsOutcome ParseOptions(const std::vector<std::string>& args, rows::Language environment) {
+  const rows::Language language = RequestedLanguage(args, environment);
   const auto helpText = [&](std::string_view text) {
-    return std::string(Translated(language, kHelpContext, text));
+    return std::string(rows::Translated(language, rows::kHelpContext, text));
   };
   CLI::App app{HelpText(kDescription, language), "boltlen-calc"};
   app.footer(Footer(language));
@@ -294,7 +295,7 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
 
   OptionsOutcome outcome;
   const auto refuse = [&](std::string_view pattern, std::initializer_list<std::string_view> parts) {
-    outcome.error = Message(language, pattern, parts);
+    outcome.error = rows::Message(language, pattern, parts);
     return outcome;
   };
   // CLI11 takes whatever follows an option as its value, even another option: "--plate --size
@@ -331,12 +332,12 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
     if (extra.starts_with("-") && extra.size() > 1) {
       const auto equals = extra.find('=');
       if (equals != std::string::npos) {
-        return refuse(kUnknownOptionWithValue, {EchoedValue(extra.substr(0, equals)),
-                                                EchoedValue(extra.substr(equals + 1))});
+        return refuse(kUnknownOptionWithValue, {rows::EchoedValue(extra.substr(0, equals)),
+                                                rows::EchoedValue(extra.substr(equals + 1))});
       }
-      return refuse(kUnknownOption, {EchoedValue(extra)});
+      return refuse(kUnknownOption, {rows::EchoedValue(extra)});
     }
-    return refuse(kUnexpectedArgument, {EchoedValue(extra)});
+    return refuse(kUnexpectedArgument, {rows::EchoedValue(extra)});
   }
 
   Options options;
@@ -345,37 +346,39 @@ OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language envir
     const std::vector<std::string>& values = valuesOf(option.name);
     if (option.name == "--plate" || values.empty()) continue;
     if (values.size() > 1)
-      return refuse(kGivenTwice, {option.name, EchoedValue(values[0]), EchoedValue(values[1])});
+      return refuse(kGivenTwice,
+                    {option.name, rows::EchoedValue(values[0]), rows::EchoedValue(values[1])});
     if (option.field) options.fields[static_cast<std::size_t>(*option.field)] = values.front();
   }
 
   const std::vector<std::string>& plates = valuesOf("--plate");
-  if (plates.size() > 3) return refuse(kFourthPlate, {EchoedValue(plates[3])});
+  if (plates.size() > 3) return refuse(kFourthPlate, {rows::EchoedValue(plates[3])});
   for (std::size_t i = 0; i < plates.size(); ++i) {
-    options.fields[static_cast<std::size_t>(Field::kPlate1) + i] = plates[i];
+    options.fields[static_cast<std::size_t>(rows::Field::kPlate1) + i] = plates[i];
   }
 
   if (const auto& format = valuesOf("--format"); !format.empty()) {
     const auto named = std::find(kFormatNames.begin(), kFormatNames.end(), format.front());
     if (named == kFormatNames.end()) {
-      return refuse(kNotAFormat, {EchoedValue(format.front()), ListOf(language, kFormatNames)});
+      return refuse(kNotAFormat,
+                    {rows::EchoedValue(format.front()), rows::ListOf(language, kFormatNames)});
     }
     options.format = static_cast<Format>(named - kFormatNames.begin());
   }
 
   if (const auto& lang = valuesOf("--lang"); !lang.empty()) {
-    const auto named = LanguageNamed(lang.front());
-    if (!named) return refuse(kNotALanguage, {EchoedValue(lang.front())});
+    const auto named = rows::LanguageNamed(lang.front());
+    if (!named) return refuse(kNotALanguage, {rows::EchoedValue(lang.front())});
     options.language = *named;
   }
 
   if (const auto& batch = valuesOf("--batch"); !batch.empty()) {
     options.batch = batch.front();
     // The bolt list gives every joint's inputs; an option beside it would be silently ignored.
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
+    for (std::size_t i = 0; i < rows::kFieldCount; ++i) {
       if (options.fields[i]) {
-        return refuse(kNotWithBatch,
-                      {OptionName(static_cast<Field>(i)), EchoedValue(*options.fields[i])});
+        return refuse(kNotWithBatch, {OptionName(static_cast<rows::Field>(i)),
+                                      rows::EchoedValue(*options.fields[i])});
       }
     }
   } else if (options.format == Format::kExcel) {

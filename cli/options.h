@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "joint_fields.h"
-#include "language.h"
+#include "rows/joint_fields.h"
+#include "rows/language.h"
 
 namespace cli {
 
@@ -18,10 +18,11 @@ namespace cli {
 enum class Format { kText, kJson, kExcel };
 
 struct Options {
-  std::array<std::optional<std::string>, kFieldCount> fields;  // as given; unset when not given
+  std::array<std::optional<std::string>, rows::kFieldCount>
+      fields;  // as given; unset when not given
   Format format = Format::kText;
-  std::optional<std::string> batch;         // bolt list path, "-" for standard input
-  Language language = Language::kJapanese;  // of the text report
+  std::optional<std::string> batch;                     // bolt list path, "-" for standard input
+  rows::Language language = rows::Language::kJapanese;  // of the text report
 };
 
 struct OptionsOutcome {
@@ -32,16 +33,16 @@ struct OptionsOutcome {
 
 // args: the arguments after the program name; environment: the language when --lang names none,
 // for the text report and --help.
-OptionsOutcome ParseOptions(const std::vector<std::string>& args, Language environment);
+OptionsOutcome ParseOptions(const std::vector<std::string>& args, rows::Language environment);
 
 // The language of --help and of the messages: the one --lang names, or the environment's when it
 // names none that reads.
-Language RequestedLanguage(const std::vector<std::string>& args, Language environment);
+rows::Language RequestedLanguage(const std::vector<std::string>& args, rows::Language environment);
 
 // The option that sets a joint field: "--plate" for all three plates.
-std::string_view OptionName(Field field);
+std::string_view OptionName(rows::Field field);
 
 // Views of the given texts, for ReadJoint.
-JointTexts TextsOf(const Options& options);
+rows::JointTexts TextsOf(const Options& options);
 
 }  // namespace cli

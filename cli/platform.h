@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "language.h"
+#include "rows/language.h"
 
 namespace cli {
 
@@ -33,7 +33,7 @@ std::vector<std::string> Arguments(int argc, char** argv);
 
 // The language the desktop asks for: on POSIX systems the language variables (see
 // EnvironmentLanguage), on Windows the user's display language.
-Language DesktopLanguage();
+rows::Language DesktopLanguage();
 
 enum class StandardStream { kInput, kOutput };
 

@@ -27,8 +27,8 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-Language DesktopLanguage() {
-  return EnvironmentLanguage(std::getenv);
+rows::Language DesktopLanguage() {
+  return rows::EnvironmentLanguage(std::getenv);
 }
 
 std::optional<FileIdentity> FileIdentityOf(StandardStream stream) {

@@ -68,9 +68,9 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return arguments;
 }
 
-Language DesktopLanguage() {
-  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? Language::kEnglish
-                                                                   : Language::kJapanese;
+rows::Language DesktopLanguage() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? rows::Language::kEnglish
+                                                                   : rows::Language::kJapanese;
 }
 
 std::optional<FileIdentity> FileIdentityOf(StandardStream stream) {

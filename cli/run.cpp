@@ -4,15 +4,15 @@
 
 #include "batch.h"
 #include "batch_blocks.h"
-#include "echoed_value.h"
-#include "joint_fields.h"
 #include "joint_report.h"
-#include "joint_result.h"
 #include "options.h"
 #include "platform.h"
+#include "rows/echoed_value.h"
+#include "rows/joint_fields.h"
+#include "rows/joint_result.h"
+#include "rows/text.h"
+#include "rows/translation.h"
 #include "system_reason.h"
-#include "text.h"
-#include "translation.h"
 
 namespace cli {
 namespace {
@@ -33,9 +33,9 @@ int Refuse(std::ostream& err, std::string_view message, int status = 2) {
 
 // Whatever went to standard output must have arrived: a full disk or a closed pipe is a failure
 // even where the rest went well.
-int Written(std::ostream& out, std::ostream& err, Language language, int status) {
+int Written(std::ostream& out, std::ostream& err, rows::Language language, int status) {
   out.flush();
-  if (!out) return Refuse(err, Message(language, kNotWritten), 1);
+  if (!out) return Refuse(err, rows::Message(language, kNotWritten), 1);
   return status;
 }
 
@@ -48,18 +48,19 @@ bool IsTheOutput(const std::optional<FileIdentity>& list, const StandardFiles& f
 int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err,
                  const Options& options, const StandardFiles& files) {
   const BatchOutput output{options.format, options.language};
-  const Language language = options.language;
+  const rows::Language language = options.language;
   if (path == "-") {
-    if (IsTheOutput(files.in, files)) return Refuse(err, Message(language, kInputIsOutput));
+    if (IsTheOutput(files.in, files)) return Refuse(err, rows::Message(language, kInputIsOutput));
     return RunBatch(in, out, err, output, DefaultWorkerCount());
   }
   const platform::OpenedFile opened = platform::OpenForReading(path);
   if (!opened.buffer) {
-    return Refuse(err, Message(language, kCannotOpen,
-                               {EchoedValue(path), SystemReason(opened.error, language)}));
+    return Refuse(err,
+                  rows::Message(language, kCannotOpen,
+                                {rows::EchoedValue(path), SystemReason(opened.error, language)}));
   }
   if (IsTheOutput(opened.identity, files))
-    return Refuse(err, Message(language, kListIsOutput, {EchoedValue(path)}));
+    return Refuse(err, rows::Message(language, kListIsOutput, {rows::EchoedValue(path)}));
   std::istream file(opened.buffer.get());
   return RunBatch(file, out, err, output, DefaultWorkerCount());
 }
@@ -67,7 +68,7 @@ int RunBatchFile(const std::string& path, std::istream& in, std::ostream& out, s
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err, Language environment, const StandardFiles& files) {
+        std::ostream& err, rows::Language environment, const StandardFiles& files) {
   const OptionsOutcome outcome = ParseOptions(args, environment);
   if (!outcome.helpText.empty()) {
     out << outcome.helpText;
@@ -78,15 +79,15 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
   if (options.batch) return RunBatchFile(*options.batch, in, out, err, options, files);
 
-  const JointTexts texts = TextsOf(options);
-  const JointReading reading = ReadJoint(texts);
+  const rows::JointTexts texts = TextsOf(options);
+  const rows::JointReading reading = rows::ReadJoint(texts);
   if (reading.error) {
-    return Refuse(
-        err, FieldErrorText(*reading.error, OptionName(reading.error->field), options.language));
+    return Refuse(err, rows::FieldErrorText(*reading.error, OptionName(reading.error->field),
+                                            options.language));
   }
-  const JointResult result = ComputeJointResult(reading.inputs);
-  if (OutOfRange(reading.inputs, result.outputs))
-    return Refuse(err, Message(options.language, kOutOfRange));
+  const rows::JointResult result = rows::ComputeJointResult(reading.inputs);
+  if (rows::OutOfRange(reading.inputs, result.outputs))
+    return Refuse(err, rows::Message(options.language, rows::kOutOfRange));
   out << (options.format == Format::kJson ? JointJson(reading.inputs, result)
                                           : JointText(reading.inputs, result, options.language));
   return Written(out, err, options.language, 0);

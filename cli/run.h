@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "language.h"
 #include "platform.h"
+#include "rows/language.h"
 
 namespace cli {
 
@@ -25,6 +25,6 @@ struct StandardFiles {
 // for (EnvironmentLanguage), which --lang overrides. The caller reads the environment, so a test
 // never depends on the one it runs in. files: what in and out are, which only the caller knows.
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err, Language environment, const StandardFiles& files = {});
+        std::ostream& err, rows::Language environment, const StandardFiles& files = {});
 
 }  // namespace cli

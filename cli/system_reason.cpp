@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "calc/translatable.h"
-#include "echoed_value.h"
-#include "translation.h"
+#include "rows/echoed_value.h"
+#include "rows/translation.h"
 
 namespace cli {
 namespace {
@@ -27,12 +27,12 @@ constexpr std::array<std::pair<int, std::string_view>, 7> kReasons{{
 
 }  // namespace
 
-std::string SystemReason(int error, Language language) {
+std::string SystemReason(int error, rows::Language language) {
   for (const auto& [known, reason] : kReasons) {
-    if (known == error) return Message(language, reason);
+    if (known == error) return rows::Message(language, reason);
   }
   // The C library's text, in the C locale: English.
-  return EchoedValue(std::strerror(error));
+  return rows::EchoedValue(std::strerror(error));
 }
 
 }  // namespace cli

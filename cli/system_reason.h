@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "language.h"
+#include "rows/language.h"
 
 namespace cli {
 
 // error: an errno value. A sentence of its own in Japanese; a phrase in English.
-std::string SystemReason(int error, Language language);
+std::string SystemReason(int error, rows::Language language);
 
 }  // namespace cli

@@ -63,7 +63,7 @@ TEST(Block, KeepsEveryCellAsGiven) {
   };
   cli::Block block;
   for (std::size_t i = 0; i < records.size(); ++i) {
-    cli::CsvRecord record;
+    rows::CsvRecord record;
     record.line = i + 2;
     record.cells = records[i].cells;
     record.cellCount = records[i].cells.size();
@@ -99,7 +99,7 @@ TEST_P(BlockFullTest, AtItsRowsOrItsBytes) {
   const FullCase& c = GetParam();
   const std::string cell(c.cellBytes, '7');
   const std::string_view cells[] = {cell};
-  cli::CsvRecord record;
+  rows::CsvRecord record;
   record.cells = cells;
   record.cellCount = 1;
   cli::Block block(cli::BlockLimits{8, 1000, 1 << 20});
@@ -126,7 +126,7 @@ TEST_P(BytesInFlightTest, StayWithinTheLimit) {
   constexpr std::size_t kMostInFlight = 3000;
   const std::string cell(kRowBytes, '7');
   const std::string_view cells[] = {cell};
-  cli::CsvRecord record;
+  rows::CsvRecord record;
   record.cells = cells;
   record.cellCount = 1;
   std::size_t written = 0;  // touched on the reading thread only

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "cli/batch.h"
-#include "cli/batch_writer.h"
-#include "cli/bolt_list_row.h"
+#include "rows/batch_writer.h"
+#include "rows/bolt_list_row.h"
 #include "cli_test_support.h"
 
 namespace {
 
-using cli::Language;
+using rows::Language;
 using cli_test::Lines;
 using cli_test::ParseCsv;
 using cli_test::RunCli;
@@ -145,7 +145,7 @@ class MixedBoltListTest : public testing::Test {
   void SetUp() override {
     const std::string path = UniqueTempPath("mixed_joints.csv");
     std::ofstream(path) << MixedList();
-    run_ = RunCli({"--batch", path}, {}, cli::Language::kEnglish);
+    run_ = RunCli({"--batch", path}, {}, rows::Language::kEnglish);
   }
   cli_test::CliRun run_;
 };
@@ -345,7 +345,7 @@ TEST(BoltListTest, BlocksFullByBytesChangeNothingInTheOutput) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = cli::RunBatch(in, out, err, {format, Language::kJapanese}, workers,
-                                     {cli::kMaxLineBytes, blocks});
+                                     {rows::kMaxLineBytes, blocks});
     return std::tuple(status, out.str(), err.str());
   };
   for (const cli::Format format : {cli::Format::kText, cli::Format::kJson}) {
@@ -687,7 +687,7 @@ TEST(BoltListTest, WorkersChangeNothingInTheOutput) {
     std::ostringstream out;
     std::ostringstream err;
     const int status =
-        cli::RunBatch(in, out, err, {cli::Format::kText, cli::Language::kJapanese}, workers);
+        cli::RunBatch(in, out, err, {cli::Format::kText, rows::Language::kJapanese}, workers);
     return std::tuple(status, out.str(), err.str());
   };
   const auto [status, out, err] = runWith(0);
@@ -921,7 +921,7 @@ TEST(QuantityColumnTest, AddsOnlyItsOwnColumn) {
 // quantity after the error, each row written by the shared row writer; run through --batch, such
 // a file comes out byte for byte as it went in.
 TEST(QuantityColumnTest, SavedOrderListIsItsOwnOutput) {
-  const std::vector<std::pair<std::array<std::string_view, cli::kFieldCount>, std::string>> entries{
+  const std::vector<std::pair<std::array<std::string_view, rows::kFieldCount>, std::string>> entries{
       {{"M12", "hex", "10", "12", "", "", "", "", "", "", "", ""}, "12"},
       {{"M8", "cap", "5", "5", "5", "3", "1.6", "0", "2", "", "", ""}, "1"},
       {{"M16", "anchor", "20", "", "", "", "", "", "", "", "", ""}, "99999"},
@@ -929,11 +929,11 @@ TEST(QuantityColumnTest, SavedOrderListIsItsOwnOutput) {
       {{"M10", "tapped", "8", "", "", "", "", "", "", "cast-iron", "", "25"}, "40"},
       {{"M12", "tapped", "10", "", "", "", "", "", "", "aluminium", "20", "10"}, "7"},
   };
-  const auto format = cli::MakeCsvFormat(cli::kFieldCount);
+  const auto format = rows::MakeCsvFormat(rows::kFieldCount);
   std::string saved(format->Opening());
   saved.insert(saved.size() - 1, ",quantity");
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    cli::AppendComputedRow(saved, *format, i + 2, entries[i].first, i == 0);
+    rows::AppendComputedRow(saved, *format, i + 2, entries[i].first, i == 0);
     saved.insert(saved.size() - 1, "," + entries[i].second);
   }
   const auto text = RunCli({"--batch", "-"}, saved);
@@ -1013,18 +1013,18 @@ INSTANTIATE_TEST_SUITE_P(
 // Every cell the writer puts out for Excel follows the rule: the row's error and quantity as well
 // as its inputs.
 TEST(ExcelCellTest, ErrorAndQuantityCellsAreMarkedToo) {
-  cli::BatchRow row;
+  rows::BatchRow row;
   row.line = 2;
   row.inputs[0] = "=x";
   row.error = "-error";
   row.quantity = "+q";
   std::string excel;
-  cli::MakeCsvFormat(cli::kCommonFieldCount, cli::CsvCells::kForExcel,
-                     cli::QuantityColumn::kAfterError)
+  rows::MakeCsvFormat(rows::kCommonFieldCount, rows::CsvCells::kForExcel,
+                     rows::QuantityColumn::kAfterError)
       ->AppendRow(excel, row, true);
   std::string plain;
-  cli::MakeCsvFormat(cli::kCommonFieldCount, cli::CsvCells::kPlain,
-                     cli::QuantityColumn::kAfterError)
+  rows::MakeCsvFormat(rows::kCommonFieldCount, rows::CsvCells::kPlain,
+                     rows::QuantityColumn::kAfterError)
       ->AppendRow(plain, row, true);
   EXPECT_EQ(excel, "2,'=x,,,,,,,,,,,,,,,,,,,,,,,,'-error,'+q\n");
   EXPECT_EQ(plain, "2,=x,,,,,,,,,,,,,,,,,,,,,,,,-error,+q\n");

@@ -30,9 +30,9 @@ std::filesystem::path PathOf(const std::string& utf8) {
 
 // The language the program takes without --lang: English for an English display language,
 // Japanese for any other.
-cli::Language DisplayLanguage() {
-  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? cli::Language::kEnglish
-                                                                   : cli::Language::kJapanese;
+rows::Language DisplayLanguage() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? rows::Language::kEnglish
+                                                                   : rows::Language::kJapanese;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -1,7 +1,7 @@
 // A whole bolt list read at once, as the window reads a saved order list: every line after the
 // header kept with its cells, and a text that is no bolt list refused in the words --batch uses.
 
-#include "cli/bolt_list_file.h"
+#include "rows/bolt_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 
 namespace {
 
-using cli::Language;
+using rows::Language;
 using cli_test::RunCli;
 
 // What one joint of a reading must hold: its line, the cells named, its quantity and a part of
 // its problem.
 struct ExpectedJoint {
   std::size_t line;
-  std::vector<std::pair<cli::Field, std::string>> cells;  // the others are empty
+  std::vector<std::pair<rows::Field, std::string>> cells;  // the others are empty
   std::optional<std::string> quantity;
   std::string problem;  // a part of it; empty for none
 };
@@ -37,15 +37,15 @@ class BoltListFileTest : public testing::TestWithParam<ListCase> {};
 
 TEST_P(BoltListFileTest, KeepsEveryLineWithItsCells) {
   const ListCase& c = GetParam();
-  const cli::ListReading reading = cli::ReadBoltListText(c.bytes, Language::kEnglish);
+  const rows::ListReading reading = rows::ReadBoltListText(c.bytes, Language::kEnglish);
   ASSERT_FALSE(reading.refusal) << *reading.refusal;
   ASSERT_EQ(reading.joints.size(), c.joints.size());
   for (std::size_t i = 0; i < c.joints.size(); ++i) {
-    const cli::ListedJoint& joint = reading.joints[i];
+    const rows::ListedJoint& joint = reading.joints[i];
     const ExpectedJoint& expected = c.joints[i];
     SCOPED_TRACE(expected.line);
     EXPECT_EQ(joint.line, expected.line);
-    std::array<std::string, cli::kFieldCount> cells;
+    std::array<std::string, rows::kFieldCount> cells;
     for (const auto& [field, cell] : expected.cells) cells[static_cast<std::size_t>(field)] = cell;
     EXPECT_EQ(joint.cells, cells);
     EXPECT_EQ(joint.quantity, expected.quantity);
@@ -57,7 +57,7 @@ TEST_P(BoltListFileTest, KeepsEveryLineWithItsCells) {
   }
 }
 
-using F = cli::Field;
+using F = rows::Field;
 const std::string kInputHeader =
     "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
     "spring_washer_thickness\n";
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A line's problem reads as the error column of --batch's row for that line.
 TEST(BoltListFileTest, ProblemIsTheErrorBatchWrites) {
   const std::string list = "size,plate1\nM12\nM12,\"1\r0\"\nM12,\"1\n";
-  const auto reading = cli::ReadBoltListText(list, Language::kJapanese);
+  const auto reading = rows::ReadBoltListText(list, Language::kJapanese);
   const auto run = RunCli({"--batch", "-", "--format", "json"}, list);
   const auto rows = nlohmann::json::parse(run.out);
   ASSERT_EQ(reading.joints.size(), 3u);
@@ -147,7 +147,7 @@ class RefusedListTextTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedListTextTest, RefusesInBatchsWords) {
   for (const Language language : {Language::kEnglish, Language::kJapanese}) {
-    const cli::ListReading reading = cli::ReadBoltListText(GetParam().bytes, language);
+    const rows::ListReading reading = rows::ReadBoltListText(GetParam().bytes, language);
     const auto run = RunCli({"--batch", "-"}, GetParam().bytes, language);
     ASSERT_EQ(run.status, 2);
     ASSERT_TRUE(reading.refusal);

@@ -13,7 +13,7 @@
 namespace cli_test {
 
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-              cli::Language environment) {
+              rows::Language environment) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/language.h"
+#include "rows/language.h"
 
 namespace cli_test {
 
@@ -22,7 +22,7 @@ struct CliRun {
 // Runs the command line as the executable does, with the given standard input, in an environment
 // that asks for the given language (Japanese, whatever the developer's own asks for).
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = {},
-              cli::Language environment = cli::Language::kJapanese);
+              rows::Language environment = rows::Language::kJapanese);
 
 // The value printed after a caption in the text report: the rest of the line that starts with
 // the caption followed by a blank. Unset when no line has the caption.

@@ -11,7 +11,7 @@
 
 namespace {
 
-using cli::Language;
+using rows::Language;
 using cli_test::RunCli;
 
 constexpr const char* kHeader =

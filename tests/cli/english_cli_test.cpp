@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/text.h"
+#include "rows/text.h"
 #include "cli_test_support.h"
 #include "joint_args.h"
 #include "tests/shared/tapped_joints.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using cli::Language;
+using rows::Language;
 using cli_test::ArgsOf;
 using cli_test::RunCli;
 using Args = std::vector<std::string>;
@@ -26,7 +26,7 @@ using Args = std::vector<std::string>;
 // Kana, kanji and the full-width forms: what an English reader could not read. Other non-ASCII
 // characters, such as the '…' that marks a cut value, are not Japanese.
 bool HasJapanese(std::string_view text) {
-  const std::u32string points = cli::CodePoints(text);
+  const std::u32string points = rows::CodePoints(text);
   return std::any_of(points.begin(), points.end(), [](char32_t c) {
     return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
            (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||

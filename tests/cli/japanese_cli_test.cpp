@@ -13,7 +13,7 @@
 
 namespace {
 
-using cli::Language;
+using rows::Language;
 using cli_test::Lines;
 using cli_test::RunCli;
 using Args = std::vector<std::string>;

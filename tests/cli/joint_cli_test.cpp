@@ -357,7 +357,7 @@ class RefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusalTest, OneLineNamingOptionAndValueAndNothingElse) {
   const RefusalCase& c = GetParam();
-  const auto run = RunCli(c.args, {}, cli::Language::kEnglish);
+  const auto run = RunCli(c.args, {}, rows::Language::kEnglish);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   ASSERT_FALSE(run.err.empty());
@@ -574,8 +574,8 @@ TEST(ShownValueTest, PrintableValueIsShownAsTyped) {
 }
 
 TEST(HelpTest, DocumentsEveryOptionOnStandardOutput) {
-  for (const auto& [language, exitStatus] : {std::pair{cli::Language::kJapanese, "終了ステータス"},
-                                             std::pair{cli::Language::kEnglish, "Exit status"}}) {
+  for (const auto& [language, exitStatus] : {std::pair{rows::Language::kJapanese, "終了ステータス"},
+                                             std::pair{rows::Language::kEnglish, "Exit status"}}) {
     const auto run = RunCli({"--help"}, {}, language);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");

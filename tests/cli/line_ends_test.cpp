@@ -133,7 +133,7 @@ class CarriageReturnCellTest : public testing::TestWithParam<CarriageReturnCase>
 
 TEST_P(CarriageReturnCellTest, IsTheRowsError) {
   const CarriageReturnCase& c = GetParam();
-  const auto run = RunCli({"--batch", "-"}, c.list, cli::Language::kEnglish);
+  const auto run = RunCli({"--batch", "-"}, c.list, rows::Language::kEnglish);
   EXPECT_EQ(run.status, 1);
   const auto rows = ParseCsv(run.out);
   ASSERT_GE(rows.size(), 2u);
@@ -171,7 +171,7 @@ TEST(LineEndsTest, CrOnlyFileIsRefusedInOneLine) {
   std::string large = std::string(kHeader) + "\r";
   while (large.size() < (2u << 20)) large += "M12,hex,10,,,,,,\r";  // beyond the longest line
   for (const std::string& list : {small, large}) {
-    const auto run = RunCli({"--batch", "-"}, list, cli::Language::kEnglish);
+    const auto run = RunCli({"--batch", "-"}, list, rows::Language::kEnglish);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;

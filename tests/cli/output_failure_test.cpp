@@ -43,7 +43,7 @@ TEST_P(OutputFailureTest, ExitsOneSayingSo) {
   FullDisk disk;
   std::ostream out(&disk);
   std::ostringstream err;
-  EXPECT_EQ(cli::Run(c.args, in, out, err, cli::Language::kEnglish), 1);
+  EXPECT_EQ(cli::Run(c.args, in, out, err, rows::Language::kEnglish), 1);
   EXPECT_EQ(err.str(),
             std::string(c.errBefore) + "boltlen-calc: the output could not be written\n");
 }
@@ -83,7 +83,7 @@ TEST(EndlessListTest, StopsAtTheFirstFailedWrite) {
     FullDisk disk;
     std::ostream out(&disk);
     std::ostringstream err;
-    EXPECT_EQ(cli::Run({"--batch", "-", "--format", format}, in, out, err, cli::Language::kEnglish),
+    EXPECT_EQ(cli::Run({"--batch", "-", "--format", format}, in, out, err, rows::Language::kEnglish),
               1);
     EXPECT_EQ(err.str(), "boltlen-calc: the output could not be written\n");
     EXPECT_LT(list.Given(), std::size_t{4} << 20);

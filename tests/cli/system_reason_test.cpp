@@ -27,8 +27,8 @@ class SystemReasonTest : public testing::TestWithParam<ReasonCase> {};
 
 TEST_P(SystemReasonTest, InTheLanguageOfTheRun) {
   const ReasonCase& c = GetParam();
-  EXPECT_EQ(cli::SystemReason(c.error, cli::Language::kJapanese), c.japanese);
-  EXPECT_EQ(cli::SystemReason(c.error, cli::Language::kEnglish), c.english);
+  EXPECT_EQ(cli::SystemReason(c.error, rows::Language::kJapanese), c.japanese);
+  EXPECT_EQ(cli::SystemReason(c.error, rows::Language::kEnglish), c.english);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -151,7 +151,7 @@ class TappedRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(TappedRefusalTest, OneLineNamingOptionAndValue) {
   const RefusalCase& c = GetParam();
-  const auto run = RunCli(c.args, {}, cli::Language::kEnglish);
+  const auto run = RunCli(c.args, {}, rows::Language::kEnglish);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;

@@ -29,7 +29,7 @@
 #include "calc/size_table.h"
 #include "calc/stock_lengths.h"
 #include "cli/batch.h"
-#include "cli/csv_records.h"
+#include "rows/csv_records.h"
 
 namespace {
 
@@ -88,9 +88,9 @@ bool LooksLikeAFormula(std::string_view cell) {
 // The Excel CSV: a byte order mark, then the plain CSV's cells, each one Excel would read as a
 // formula after an apostrophe, and no other cell changed.
 void CheckExcelCells(std::string_view excel, std::string_view text) {
-  if (!excel.starts_with(cli::kUtf8ByteOrderMark))
+  if (!excel.starts_with(rows::kUtf8ByteOrderMark))
     Fail("the Excel CSV does not start with a byte order mark", excel);
-  const auto excelRows = ParseCsv(excel.substr(cli::kUtf8ByteOrderMark.size()));
+  const auto excelRows = ParseCsv(excel.substr(rows::kUtf8ByteOrderMark.size()));
   const auto textRows = ParseCsv(text);
   if (excelRows.size() != textRows.size()) Fail("the Excel CSV has other rows", excel);
   for (std::size_t r = 0; r < textRows.size(); ++r) {
@@ -119,9 +119,9 @@ std::size_t CleanLines(std::string_view err) {
 }
 
 // Every record as one string, to compare the two ways of splitting lines.
-class RecordText final : public cli::CsvRecordSink {
+class RecordText final : public rows::CsvRecordSink {
  public:
-  bool Record(const cli::CsvRecord& record) override {
+  bool Record(const rows::CsvRecord& record) override {
     // The writer echoes the cells of a record read as unquoted without looking at them.
     if (record.unquoted) {
       for (const std::string_view cell : record.cells) {
@@ -154,10 +154,10 @@ class RecordText final : public cli::CsvRecordSink {
   std::string text;
 };
 
-std::string Records(const std::string& list, cli::LineSplitting splitting) {
+std::string Records(const std::string& list, rows::LineSplitting splitting) {
   std::istringstream in(list);
   RecordText sink;
-  cli::ReadCsvRecords(in, sink, splitting);
+  rows::ReadCsvRecords(in, sink, splitting);
   return sink.text;
 }
 
@@ -229,19 +229,19 @@ void CheckStockLengths(const nlohmann::json& row) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string list(reinterpret_cast<const char*>(data), size);
   const std::vector<std::size_t> expected = cli_test::ExpectedRowLines(list);
-  if (Records(list, cli::LineSplitting::kDirectWhereUnquoted) !=
-      Records(list, cli::LineSplitting::kParserOnly))
+  if (Records(list, rows::LineSplitting::kDirectWhereUnquoted) !=
+      Records(list, rows::LineSplitting::kParserOnly))
     Fail("splitting lines directly gives other records than the parser", list);
 
   struct Variant {
     cli::Format format;
-    cli::Language language;
+    rows::Language language;
   };
   std::string textOutput;  // of the first variant
-  for (const Variant variant : {Variant{cli::Format::kText, cli::Language::kJapanese},
-                                Variant{cli::Format::kText, cli::Language::kEnglish},
-                                Variant{cli::Format::kExcel, cli::Language::kJapanese},
-                                Variant{cli::Format::kJson, cli::Language::kJapanese}}) {
+  for (const Variant variant : {Variant{cli::Format::kText, rows::Language::kJapanese},
+                                Variant{cli::Format::kText, rows::Language::kEnglish},
+                                Variant{cli::Format::kExcel, rows::Language::kJapanese},
+                                Variant{cli::Format::kJson, rows::Language::kJapanese}}) {
     const cli::Format format = variant.format;
     std::istringstream in(list);
     std::ostringstream out;
@@ -254,7 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     if (status != 0 && status != 1) Fail("an exit status other than 0, 1 or 2", err.str());
-    if (format == cli::Format::kText && variant.language == cli::Language::kJapanese) {
+    if (format == cli::Format::kText && variant.language == rows::Language::kJapanese) {
       textOutput = out.str();
     } else if (format == cli::Format::kText && out.str() != textOutput) {
       Fail("the CSV differs between the languages", out.str());
@@ -266,7 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t failed = 0;
     if (format != cli::Format::kJson) {
       const auto rows = ParseCsv(std::string_view(out.str()).substr(
-          format == cli::Format::kExcel ? cli::kUtf8ByteOrderMark.size() : 0));
+          format == cli::Format::kExcel ? rows::kUtf8ByteOrderMark.size() : 0));
       if (rows.empty()) Fail("no header row in the output", out.str());
       const std::size_t error = ErrorColumn(rows[0]);
       for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -293,12 +293,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     std::ostringstream err;
     const int status =
-        cli::RunBatch(in, out, err, {cli::Format::kText, cli::Language::kEnglish}, 0, limits);
+        cli::RunBatch(in, out, err, {cli::Format::kText, rows::Language::kEnglish}, 0, limits);
     return std::tuple(status, out.str(), err.str());
   };
   // Blocks of a few bytes, as a list of long lines makes them.
   const auto byRows = run({});
-  if (run({cli::kMaxLineBytes, {512, 16, 64}}) != byRows)
+  if (run({rows::kMaxLineBytes, {512, 16, 64}}) != byRows)
     Fail("blocks full by bytes give another output", std::get<1>(byRows));
 
   // Lines past a short limit: each is refused as too long, the header with the whole list.

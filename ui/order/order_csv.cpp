@@ -4,17 +4,17 @@
 #include <array>
 #include <string>
 
-#include "cli/batch_writer.h"
-#include "cli/bolt_list_file.h"
-#include "cli/csv_records.h"
+#include "rows/batch_writer.h"
+#include "rows/bolt_list_file.h"
+#include "rows/csv_records.h"
 #include "ui/toolkit/picture_language.h"
 #include "ui/toolkit/text.h"
 
 namespace ui {
 namespace {
 
-cli::Language WindowLanguage() {
-  return toolkit::WindowsInEnglish() ? cli::Language::kEnglish : cli::Language::kJapanese;
+rows::Language WindowLanguage() {
+  return toolkit::WindowsInEnglish() ? rows::Language::kEnglish : rows::Language::kJapanese;
 }
 
 }  // namespace
@@ -23,18 +23,18 @@ QByteArray OrderListCsv(std::span<const OrderLine> lines, OrderFileForm form) {
   // Every input column, the tapped hole's too, so that any kind reads back; the quantity last.
   const bool excel = form == OrderFileForm::kExcel;
   const auto format =
-      cli::MakeCsvFormat(cli::kFieldCount, excel ? cli::CsvCells::kForExcel : cli::CsvCells::kPlain,
-                         cli::QuantityColumn::kAfterError);
+      rows::MakeCsvFormat(rows::kFieldCount, excel ? rows::CsvCells::kForExcel : rows::CsvCells::kPlain,
+                         rows::QuantityColumn::kAfterError);
   std::string out;
   // Excel reads a CSV file as UTF-8 only after this mark; without it, in the ANSI code page.
-  if (excel) out += cli::kUtf8ByteOrderMark;
+  if (excel) out += rows::kUtf8ByteOrderMark;
   out += format->Opening();
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const OrderLine& line = lines[index];
     const auto cells = BoltListCells(line.entry);
     const std::string error = line.row.error.toStdString();
     const std::string quantity = QuantityCell(line.entry).toStdString();
-    cli::BatchRow row;
+    rows::BatchRow row;
     // The header is line 1, so each row's number is the line it stands on, as boltlen-calc
     // numbers it when it reads the file.
     row.line = index + 2;
@@ -51,7 +51,7 @@ QByteArray OrderListCsv(std::span<const OrderLine> lines, OrderFileForm form) {
 }
 
 OrderFileReading ReadOrderList(const QByteArray& bytes) {
-  const cli::ListReading reading = cli::ReadBoltListText(
+  const rows::ListReading reading = rows::ReadBoltListText(
       std::string_view(bytes.constData(), std::size_t(bytes.size())), WindowLanguage());
   OrderFileReading result;
   if (reading.refusal) {
@@ -59,10 +59,10 @@ OrderFileReading ReadOrderList(const QByteArray& bytes) {
     return result;
   }
   result.entries.reserve(reading.joints.size());
-  for (const cli::ListedJoint& joint : reading.joints) {
+  for (const rows::ListedJoint& joint : reading.joints) {
     OrderEntry entry = EntryOfCells(joint.cells);
     if (joint.quantity) {
-      if (const auto quantity = cli::QuantityValue(*joint.quantity)) {
+      if (const auto quantity = rows::QuantityValue(*joint.quantity)) {
         entry.quantity = *quantity;
       } else {
         entry.unreadQuantity = toolkit::FromUtf8(*joint.quantity);

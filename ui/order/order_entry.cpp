@@ -6,7 +6,7 @@ namespace ui {
 namespace {
 
 // The entry's inputs in the order of a bolt list's columns.
-constexpr std::array<QString OrderEntry::*, cli::kFieldCount> kInputs{
+constexpr std::array<QString OrderEntry::*, rows::kFieldCount> kInputs{
     &OrderEntry::size,
     &OrderEntry::kind,
     &OrderEntry::plate1,
@@ -22,17 +22,17 @@ constexpr std::array<QString OrderEntry::*, cli::kFieldCount> kInputs{
 
 }  // namespace
 
-std::array<std::string, cli::kFieldCount> BoltListCells(const OrderEntry& entry) {
-  std::array<std::string, cli::kFieldCount> cells;
-  for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
+std::array<std::string, rows::kFieldCount> BoltListCells(const OrderEntry& entry) {
+  std::array<std::string, rows::kFieldCount> cells;
+  for (std::size_t field = 0; field < rows::kFieldCount; ++field) {
     cells[field] = (entry.*kInputs[field]).toStdString();
   }
   return cells;
 }
 
-OrderEntry EntryOfCells(const std::array<std::string, cli::kFieldCount>& cells) {
+OrderEntry EntryOfCells(const std::array<std::string, rows::kFieldCount>& cells) {
   OrderEntry entry;
-  for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
+  for (std::size_t field = 0; field < rows::kFieldCount; ++field) {
     entry.*kInputs[field] = toolkit::FromUtf8(cells[field]);
   }
   return entry;

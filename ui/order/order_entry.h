@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "cli/joint_fields.h"
-#include "cli/quantity.h"
+#include "rows/joint_fields.h"
+#include "rows/quantity.h"
 
 namespace ui {
 
@@ -34,15 +34,15 @@ struct OrderEntry {
   friend bool operator==(const OrderEntry&, const OrderEntry&) = default;
 };
 
-inline constexpr int kMinQuantity = cli::kMinQuantity;
-inline constexpr int kMaxQuantity = cli::kMaxQuantity;
+inline constexpr int kMinQuantity = rows::kMinQuantity;
+inline constexpr int kMaxQuantity = rows::kMaxQuantity;
 
 // The quantity column's cell: the quantity, or the cell that did not read.
 QString QuantityCell(const OrderEntry& entry);
 
 // The entry's inputs as UTF-8 texts, in the order of a bolt list's columns.
-std::array<std::string, cli::kFieldCount> BoltListCells(const OrderEntry& entry);
+std::array<std::string, rows::kFieldCount> BoltListCells(const OrderEntry& entry);
 // An entry of such texts, with a quantity of 1.
-OrderEntry EntryOfCells(const std::array<std::string, cli::kFieldCount>& cells);
+OrderEntry EntryOfCells(const std::array<std::string, rows::kFieldCount>& cells);
 
 }  // namespace ui

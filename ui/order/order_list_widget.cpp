@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "cli/csv_records.h"
+#include "rows/csv_records.h"
 #include "order_sheet.h"
 #include "quantity_delegate.h"
 #include "ui/main/print_dialog.h"
@@ -304,8 +304,8 @@ bool OrderListWidget::OpenCsvFrom(const QString& fileName) {
   m_savedTo = fileName;
   m_lastFolder = QFileInfo(fileName).absolutePath();
   // A file made for Excel is saved for Excel again, unless the user chooses otherwise.
-  m_lastForm = bytes.startsWith(QByteArrayView(cli::kUtf8ByteOrderMark.data(),
-                                               qsizetype(cli::kUtf8ByteOrderMark.size())))
+  m_lastForm = bytes.startsWith(QByteArrayView(rows::kUtf8ByteOrderMark.data(),
+                                               qsizetype(rows::kUtf8ByteOrderMark.size())))
                    ? OrderFileForm::kExcel
                    : OrderFileForm::kCsv;
   m_unsaved = false;

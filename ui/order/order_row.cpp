@@ -1,6 +1,6 @@
 #include "order_row.h"
 
-#include "cli/bolt_list_row.h"
+#include "rows/bolt_list_row.h"
 
 namespace ui {
 
@@ -20,16 +20,16 @@ OrderRow ComputeOrderRow(const OrderEntry& entry) {
     return row;
   }
   const auto cells = BoltListCells(entry);
-  cli::JointTexts texts;
-  for (std::size_t field = 0; field < cli::kFieldCount; ++field) {
+  rows::JointTexts texts;
+  for (std::size_t field = 0; field < rows::kFieldCount; ++field) {
     texts[field] =
         cells[field].empty() ? std::nullopt : std::optional<std::string_view>(cells[field]);
   }
-  if (const auto refusal = cli::ComputeRow(texts, row.result)) {
-    row.error = QString::fromStdString(refusal->Text(cli::Language::kEnglish));
+  if (const auto refusal = rows::ComputeRow(texts, row.result)) {
+    row.error = QString::fromStdString(refusal->Text(rows::Language::kEnglish));
   } else if (!entry.unreadQuantity.isEmpty()) {
     row.error = QString::fromStdString(
-        cli::QuantityErrorText(entry.unreadQuantity.toStdString(), cli::Language::kEnglish));
+        rows::QuantityErrorText(entry.unreadQuantity.toStdString(), rows::Language::kEnglish));
   } else {
     row.computed = true;
   }

@@ -6,13 +6,13 @@
 #include <QString>
 #include <optional>
 
-#include "cli/joint_result.h"
+#include "rows/joint_result.h"
 #include "order_entry.h"
 
 namespace ui {
 
 struct OrderRow {
-  cli::JointResult result;
+  rows::JointResult result;
   bool computed = false;
   QString error;  // in English, as the saved list's error column holds it
 

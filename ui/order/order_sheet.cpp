@@ -198,7 +198,7 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
       madeToOrder << QCoreApplication::translate("OrderList", "注文できません: %1 %2（%3）× %4")
                          .arg(entry.size.trimmed(), KindCaption(entry),
                               toolkit::Translated(calc::kMessagesContext,
-                                                  cli::ShownMessage(outputs)))
+                                                  rows::ShownMessage(outputs)))
                          .arg(entry.quantity);
     } else {
       refused << QCoreApplication::translate("OrderList", "入力エラー: 番号 %1: %2 × %3")

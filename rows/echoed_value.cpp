@@ -1,0 +1,68 @@
+#include "echoed_value.h"
+
+namespace rows {
+namespace {
+
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 character of a printable code point at the start of the
+// text, or 0: ASCII controls, C1 controls (U+0080 to U+009F), overlong forms, surrogates and
+// stray bytes all give 0.
+std::size_t PrintableCharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead >= 0x20 && lead < 0x7F) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range of the second byte, narrower after some leads
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    if (lead == 0xC2) low = 0xA0;  // U+0080 to U+009F are controls
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(byte(i))) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string EchoedValue(std::string_view value, std::size_t maxCharacters) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  std::size_t characters = 0;
+  while (!value.empty()) {
+    if (characters == maxCharacters) {
+      shown += "…";
+      break;
+    }
+    const std::size_t length = PrintableCharacterLength(value);
+    if (length > 0) {
+      shown += value.substr(0, length);
+      value.remove_prefix(length);
+    } else {
+      const auto byte = static_cast<unsigned char>(value.front());
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0xF];
+      value.remove_prefix(1);
+    }
+    ++characters;
+  }
+  return shown;
+}
+
+}  // namespace rows

@@ -1,0 +1,183 @@
+#include "joint_fields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "calc/conversions.h"
+#include "calc/fastening_kinds.h"
+#include "calc/size_table.h"
+#include "calc/tapped_hole.h"
+#include "calc/translatable.h"
+#include "echoed_value.h"
+#include "text.h"
+#include "translation.h"
+
+namespace rows {
+namespace {
+
+// The names of a table's rows, as a refusal offers them.
+template <typename Row, std::size_t N>
+constexpr std::array<std::string_view, N> NamesOf(const std::array<Row, N>& rows,
+                                                  std::string_view Row::*name) {
+  std::array<std::string_view, N> names;
+  std::transform(rows.begin(), rows.end(), names.begin(),
+                 [&](const Row& row) { return row.*name; });
+  return names;
+}
+
+constexpr auto kSizeNames = NamesOf(calc::kSizeTable, &calc::SizeRow::text);
+constexpr auto kKindNames = NamesOf(calc::kFasteningKinds, &calc::FasteningKind::name);
+constexpr auto kMaterialNames = NamesOf(calc::kTappedMaterials, &calc::TappedMaterial::name);
+
+constexpr std::string_view kNotANumber =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値ではありません。");
+constexpr std::string_view kValueOutOfRange =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値の範囲を超えています。");
+constexpr std::string_view kNegative =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は負の数です。厚さは 0 以上です。");
+constexpr std::string_view kNotAboveZero = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」は 0 以下です。0 より大きい値を指定してください。");
+constexpr std::string_view kNotACount =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は 0 以上の整数ではありません。");
+constexpr std::string_view kSizeMissing =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 がありません。%3 を指定してください。");
+constexpr std::string_view kNotASize = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」はボルトサイズではありません。%3 を指定してください。");
+constexpr std::string_view kNotAKind = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」は締結の種類ではありません。%3 を指定してください。");
+constexpr std::string_view kNotAMaterial = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」はめねじの材質ではありません。%3 を指定してください。");
+constexpr std::string_view kTappedOnly = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
+
+// Digits with at most one point and nothing else, short enough to be finite: what nearly every
+// cell of a bolt list holds. Such a text is a number of 0 or more without converting it, which
+// spares a million-row list most of its conversions.
+bool IsPlainDecimal(std::string_view text, bool wholeOnly) {
+  constexpr std::size_t kMaxDigits = 64;
+  if (text.empty() || text.size() > kMaxDigits) return false;
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point && !wholeOnly) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// Returns why the text is refused, or nothing. The calculation reads the accepted text itself,
+// so the check only has to agree with it about what is a number.
+std::optional<std::string_view> ThicknessProblem(std::string_view text) {
+  if (IsPlainDecimal(text, false)) return std::nullopt;
+  const auto value = calc::StrictNumber(text);
+  if (!value) return kNotANumber;
+  if (!std::isfinite(*value)) return kValueOutOfRange;
+  if (*value < 0) return kNegative;
+  return std::nullopt;
+}
+
+// An engagement or a thread depth: a length into the tapped part, so more than 0.
+std::optional<std::string_view> DepthProblem(std::string_view text) {
+  const auto value = calc::StrictNumber(text);
+  if (!value) return kNotANumber;
+  if (!std::isfinite(*value)) return kValueOutOfRange;
+  if (*value <= 0) return kNotAboveZero;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> CountProblem(std::string_view text) {
+  if (IsPlainDecimal(text, true)) return std::nullopt;
+  const auto value = calc::StrictNumber(text);
+  if (!value) return kNotANumber;
+  if (!std::isfinite(*value) || *value < 0 || std::floor(*value) != *value) return kNotACount;
+  return std::nullopt;
+}
+
+}  // namespace
+
+JointReading ReadJoint(const JointTexts& texts) {
+  JointReading reading;
+  // By reference: copies of the optional texts cost more than the checks on a long list.
+  const auto text = [&](Field field) -> const std::optional<std::string_view>& {
+    return texts[static_cast<std::size_t>(field)];
+  };
+  const auto refuse = [&](Field field, std::string_view pattern, std::string_view value,
+                          std::span<const std::string_view> choices = {}) {
+    reading.error = FieldError{field, pattern, EchoedValue(value), choices};
+    return reading;
+  };
+
+  const auto& size = text(Field::kSize);
+  if (!size) return refuse(Field::kSize, kSizeMissing, {}, kSizeNames);
+  const auto sizeIndex = calc::SizeIndexNamed(Trimmed(*size));
+  if (!sizeIndex) return refuse(Field::kSize, kNotASize, *size, kSizeNames);
+  reading.inputs.sizeIndex = *sizeIndex;
+
+  if (const auto& kind = text(Field::kKind)) {
+    const calc::FasteningKind* fastening = calc::FasteningKindNamed(Trimmed(*kind));
+    if (!fastening) return refuse(Field::kKind, kNotAKind, *kind, kKindNames);
+    reading.inputs.kind = fastening->NATTO;
+  }
+
+  const std::array<std::pair<Field, std::string_view*>, 3> plates{{
+      {Field::kPlate1, &reading.inputs.plate1},
+      {Field::kPlate2, &reading.inputs.plate2},
+      {Field::kPlate3, &reading.inputs.plate3},
+  }};
+  for (const auto& [field, target] : plates) {
+    if (const auto& plate = text(field)) {
+      if (const auto problem = ThicknessProblem(*plate)) return refuse(field, *problem, *plate);
+      *target = *plate;
+    }
+  }
+
+  const std::array<std::tuple<Field, bool, std::optional<std::string_view>*>, 4> washers{{
+      {Field::kFlatWashers, true, &reading.inputs.flatWashers},
+      {Field::kFlatWasherThickness, false, &reading.inputs.flatWasherThickness},
+      {Field::kSpringWashers, true, &reading.inputs.springWashers},
+      {Field::kSpringWasherThickness, false, &reading.inputs.springWasherThickness},
+  }};
+  for (const auto& [field, isCount, target] : washers) {
+    if (const auto& washer = text(field)) {
+      const auto problem = isCount ? CountProblem(*washer) : ThicknessProblem(*washer);
+      if (problem) return refuse(field, *problem, *washer);
+      *target = *washer;
+    }
+  }
+
+  calc::TappedHole& tapped = reading.inputs.tapped;
+  if (reading.inputs.kind != calc::kTappedHole) {
+    for (const Field field : {Field::kMaterial, Field::kEngagement, Field::kThreadDepth}) {
+      if (const auto& given = text(field)) return refuse(field, kTappedOnly, *given);
+    }
+    return reading;
+  }
+  if (const auto& material = text(Field::kMaterial)) {
+    tapped.material = calc::TappedMaterialNamed(Trimmed(*material));
+    if (!tapped.material) return refuse(Field::kMaterial, kNotAMaterial, *material, kMaterialNames);
+  }
+  const std::array<std::pair<Field, std::optional<std::string_view>*>, 2> depths{{
+      {Field::kEngagement, &tapped.engagement},
+      {Field::kThreadDepth, &tapped.threadDepth},
+  }};
+  for (const auto& [field, target] : depths) {
+    if (const auto& depth = text(field)) {
+      if (const auto problem = DepthProblem(*depth)) return refuse(field, *problem, *depth);
+      *target = *depth;
+    }
+  }
+  return reading;
+}
+
+std::string FieldErrorText(const FieldError& error, std::string_view name, Language language) {
+  return Message(language, error.pattern, {name, error.value, ListOf(language, error.choices)});
+}
+
+}  // namespace rows

@@ -1,0 +1,80 @@
+#pragma once
+
+// The nine inputs of one joint as texts, checked before the calculation sees them. The window
+// takes whatever is typed; a script or a bolt list deserves a clear refusal instead, so a plate
+// that does not read, a negative thickness or a count of 1.5 is named here. The command-line
+// options and the bolt list columns share these checks and differ only in the field names.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/joint.h"
+#include "language.h"
+
+namespace rows {
+
+enum class Field : std::size_t {
+  kSize,
+  kKind,
+  kPlate1,
+  kPlate2,
+  kPlate3,
+  kFlatWashers,
+  kFlatWasherThickness,
+  kSpringWashers,
+  kSpringWasherThickness,
+  kMaterial,  // the last three for a tapped hole only
+  kEngagement,
+  kThreadDepth,
+};
+inline constexpr std::size_t kFieldCount = 12;
+// Every joint has the first nine; a bolt list may leave the tapped hole's three out.
+inline constexpr std::size_t kCommonFieldCount = 9;
+
+// The bolt list's column of each field, in the order of the fields.
+inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
+                                                                        "kind",
+                                                                        "plate1",
+                                                                        "plate2",
+                                                                        "plate3",
+                                                                        "flat_washers",
+                                                                        "flat_washer_thickness",
+                                                                        "spring_washers",
+                                                                        "spring_washer_thickness",
+                                                                        "material",
+                                                                        "engagement",
+                                                                        "thread_depth"};
+
+// Unset texts take the window's defaults: hex nut, no plate, the kind's washer counts and the
+// size's washer thicknesses; for a tapped hole steel, an engagement of the material's factor
+// times the diameter and no thread depth. The size has no default.
+using JointTexts = std::array<std::optional<std::string_view>, kFieldCount>;
+
+// Why a field was refused, kept apart from the words so that one refusal can be told in either
+// language: a bolt list writes it into its error column in English and onto standard error in
+// the language of the run.
+struct FieldError {
+  Field field;
+  std::string_view pattern;  // a message: %1 the field's name, %2 the value, %3 the choices
+  std::string value;         // as a message shows it (EchoedValue)
+  std::span<const std::string_view> choices;  // the names to give instead, where there are some
+};
+
+// "--plate の値「abc」は数値ではありません。": the refusal in the language, the field called by
+// the name the user gave it (an option or a column).
+std::string FieldErrorText(const FieldError& error, std::string_view name, Language language);
+
+struct JointReading {
+  calc::JointInputs inputs;  // views into the texts that were read
+  std::optional<FieldError> error;
+};
+
+// Checks the fields in column order and stops at the first one refused.
+JointReading ReadJoint(const JointTexts& texts);
+
+}  // namespace rows
