@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 
 #include "app/shipped_fonts.h"
-#include "ui/order/order_from_joint.h"
 #include "ui/order/order_list_widget.h"
 #include "ui/toolkit/fonts.h"
 #include "version.h"
@@ -30,7 +29,7 @@ void UseWindowFont() {
 QWidget* MakeOrderList(Form入力1& window) {
   auto* list = new ui::OrderListWidget;
   QObject::connect(list, &ui::OrderListWidget::addRequested, list,
-                   [&window, list] { list->addEntry(ui::EntryForJoint(window.ShownJoint())); });
+                   [&window, list] { list->addJoint(window.ShownJoint().joint); });
   // The list the user left last time comes back, and is kept for the next time.
   list->Remember(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   window.mayClose = [list] { return list->MayDiscard(); };

@@ -100,10 +100,9 @@ std::optional<std::string_view> CountProblem(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace
-
-JointReading ReadJoint(const JointTexts& texts) {
-  JointReading reading;
+// Reads the fields after the size and the kind into the reading, whose size and kind are set;
+// stops at the first field refused.
+void ReadMeasures(const JointTexts& texts, JointReading& reading) {
   // By reference: copies of the optional texts cost more than the checks on a long list.
   const auto text = [&](Field field) -> const std::optional<std::string_view>& {
     return texts[static_cast<std::size_t>(field)];
@@ -111,20 +110,7 @@ JointReading ReadJoint(const JointTexts& texts) {
   const auto refuse = [&](Field field, std::string_view pattern, std::string_view value,
                           std::span<const std::string_view> choices = {}) {
     reading.error = FieldError{field, pattern, EchoedValue(value), choices};
-    return reading;
   };
-
-  const auto& size = text(Field::kSize);
-  if (!size) return refuse(Field::kSize, kSizeMissing, {}, kSizeNames);
-  const auto sizeIndex = calc::SizeIndexNamed(Trimmed(*size));
-  if (!sizeIndex) return refuse(Field::kSize, kNotASize, *size, kSizeNames);
-  reading.inputs.sizeIndex = *sizeIndex;
-
-  if (const auto& kind = text(Field::kKind)) {
-    const calc::FasteningKind* fastening = calc::FasteningKindNamed(Trimmed(*kind));
-    if (!fastening) return refuse(Field::kKind, kNotAKind, *kind, kKindNames);
-    reading.inputs.kind = fastening->NATTO;
-  }
 
   const std::array<std::pair<Field, std::string_view*>, 3> plates{{
       {Field::kPlate1, &reading.inputs.plate1},
@@ -157,7 +143,7 @@ JointReading ReadJoint(const JointTexts& texts) {
     for (const Field field : {Field::kMaterial, Field::kEngagement, Field::kThreadDepth}) {
       if (const auto& given = text(field)) return refuse(field, kTappedOnly, *given);
     }
-    return reading;
+    return;
   }
   if (const auto& material = text(Field::kMaterial)) {
     tapped.material = calc::TappedMaterialNamed(Trimmed(*material));
@@ -173,6 +159,40 @@ JointReading ReadJoint(const JointTexts& texts) {
       *target = *depth;
     }
   }
+}
+
+}  // namespace
+
+JointReading ReadJoint(const JointTexts& texts) {
+  JointReading reading;
+  const auto refuse = [&](Field field, std::string_view pattern, std::string_view value,
+                          std::span<const std::string_view> choices) {
+    reading.error = FieldError{field, pattern, EchoedValue(value), choices};
+    return reading;
+  };
+
+  const auto& size = texts[static_cast<std::size_t>(Field::kSize)];
+  if (!size) return refuse(Field::kSize, kSizeMissing, {}, kSizeNames);
+  const auto sizeIndex = calc::SizeIndexNamed(Trimmed(*size));
+  if (!sizeIndex) return refuse(Field::kSize, kNotASize, *size, kSizeNames);
+  reading.inputs.sizeIndex = *sizeIndex;
+
+  if (const auto& kind = texts[static_cast<std::size_t>(Field::kKind)]) {
+    const calc::FasteningKind* fastening = calc::FasteningKindNamed(Trimmed(*kind));
+    if (!fastening) return refuse(Field::kKind, kNotAKind, *kind, kKindNames);
+    reading.inputs.kind = fastening->NATTO;
+  }
+  ReadMeasures(texts, reading);
+  return reading;
+}
+
+JointReading ReadJointOfSize(std::size_t sizeIndex, std::int16_t kind,
+                             const calc::TappedMaterial* material, const JointTexts& texts) {
+  JointReading reading;
+  reading.inputs.sizeIndex = sizeIndex;
+  reading.inputs.kind = kind;
+  ReadMeasures(texts, reading);
+  if (material && !reading.error) reading.inputs.tapped.material = material;
   return reading;
 }
 

@@ -76,5 +76,10 @@ struct JointReading {
 
 // Checks the fields in column order and stops at the first one refused.
 JointReading ReadJoint(const JointTexts& texts);
+// The same for a joint whose size, kind and (for a tapped hole) material were chosen from their
+// tables rather than named: the size, kind and material texts are not read. No material: the
+// material's text, or steel.
+JointReading ReadJointOfSize(std::size_t sizeIndex, std::int16_t kind,
+                             const calc::TappedMaterial* material, const JointTexts& texts);
 
 }  // namespace rows

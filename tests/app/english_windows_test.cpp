@@ -19,7 +19,7 @@
 #include "tests/ui/caption_ink.h"
 #include "tests/ui/widget_test_support.h"
 #include "ui/main/main_window.h"
-#include "ui/main/print_dialog.h"
+#include "ui/toolkit/print_dialog.h"
 #include "ui/splash/about_box.h"
 #include "ui/splash/splash_window.h"
 #include "ui/toolkit/caption_lines.h"
@@ -68,7 +68,7 @@ QList<Readable> ReadableTexts(const QWidget& window) {
 }
 
 // Fails at the second copy, as a printer that runs out of paper does.
-class FailingPrintDialog final : public ui::PrintDialog {
+class FailingPrintDialog final : public toolkit::PrintDialog {
  public:
   void SetCancelError(bool) override {}
   bool ShowPrinter() override { return true; }

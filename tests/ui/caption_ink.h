@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "ui/main/print_dialog.h"
+#include "ui/toolkit/print_dialog.h"
 #include "ui/toolkit/colour_value.h"
 #include "ui/toolkit/label.h"
 
@@ -57,7 +57,7 @@ inline QImage Drawn(QWidget& widget, const QRect& area, Rendering rendering) {
   page.fill(Qt::white);
   QPainter painter(&page);
   painter.translate(-QPointF(area.topLeft()) * rendering.scale);
-  ui::PaintWindowOnPage(widget, painter,
+  toolkit::PaintWindowOnPage(widget, painter,
                         QRectF(QPointF(0, 0), QSizeF(widget.size()) * rendering.scale));
   return page;
 }

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "ui/main/print_dialog.h"
+#include "ui/toolkit/print_dialog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -212,12 +212,12 @@ class CheckedFileTest : public QObject {
     if (window) {
       QLabel shown(u"ボルト長さ計算"_s);
       shown.resize(300, 200);
-      ui::WindowCopies copies(printer);
+      toolkit::WindowCopies copies(printer);
       QVERIFY(copies.Print(shown, 1, 2));
       QCOMPARE(copies.Print(shown, 2, 2), printed);
       failure = copies.FailureReason();
     } else {
-      QCOMPARE(ui::PrintDocumentOnPrinter(sheet, printer, &failure), printed);
+      QCOMPARE(toolkit::PrintDocumentOnPrinter(sheet, printer, &failure), printed);
     }
     if (printed) {
       QFile pdf(target);

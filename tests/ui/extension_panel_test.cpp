@@ -441,15 +441,15 @@ void ExtensionPanelTest::shownJoint() {
   w.Show();
   Enter(w, worked_joints::kTappedJoints[5]);  // M12 aluminium, depth 30
   const ui::CurrentJoint joint = w.ShownJoint();
-  QCOMPARE(joint.size, u"M12"_s);
-  QCOMPARE(joint.kind, calc::kTappedHole);
-  QCOMPARE(joint.plates[0], u"10"_s);
-  QCOMPARE(joint.flatWashers, u"1"_s);
-  QCOMPARE(joint.springWashers, u"1"_s);
-  QCOMPARE(joint.flatWasherThickness, u"2.5"_s);
-  QCOMPARE(joint.material, calc::TappedMaterialNamed("aluminium"));
-  QCOMPARE(joint.threadDepth, u"30"_s);
-  QCOMPARE(joint.engagement, QString());
+  QCOMPARE(joint.joint.sizeIndex, calc::SizeIndexNamed("M12"));
+  QCOMPARE(joint.joint.kind, calc::kTappedHole);
+  QCOMPARE(joint.joint.plates[0], "10");
+  QCOMPARE(joint.joint.flatWashers, "1");
+  QCOMPARE(joint.joint.springWashers, "1");
+  QCOMPARE(joint.joint.flatWasherThickness, "2.5");
+  QCOMPARE(joint.joint.material, calc::TappedMaterialNamed("aluminium"));
+  QCOMPARE(joint.joint.threadDepth, "30");
+  QCOMPARE(joint.joint.engagement, "");
   QCOMPARE(joint.L1, u"15.5"_s);
   QCOMPARE(joint.L2, u"30"_s);
   QCOMPARE(joint.L3, u"24"_s);

@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/main/print_dialog.h"
+#include "ui/toolkit/print_dialog.h"
 #include "ui/order/order_list_widget.h"
 
 using namespace Qt::StringLiterals;
@@ -65,7 +65,7 @@ OrderEntry Tapped(const QString& size, const QString& plate, const QString& mate
 }
 
 // A print dialog that prints on a PDF printer of the test's, once per print.
-class PdfPrintDialog final : public ui::PrintDialog {
+class PdfPrintDialog final : public toolkit::PrintDialog {
  public:
   explicit PdfPrintDialog(QString file) : m_file(std::move(file)) {}
   void SetCancelError(bool) override {}
@@ -78,7 +78,7 @@ class PdfPrintDialog final : public ui::PrintDialog {
     printer.setOutputFileName(m_file);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-    return ui::PrintDocumentOnPrinter(document, printer);
+    return toolkit::PrintDocumentOnPrinter(document, printer);
   }
 
  private:

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/start.h"
-#include "ui/main/print_dialog.h"
+#include "ui/toolkit/print_dialog.h"
 #include "widget_test_support.h"
 
 using namespace Qt::StringLiterals;
@@ -46,7 +46,7 @@ struct Log {
 
 // Behaves as the system dialog does: a cancel is reported only with cancel reporting on. It reads
 // the script when shown, as the system dialog takes the user's choices.
-class FakePrintDialog final : public ui::PrintDialog {
+class FakePrintDialog final : public toolkit::PrintDialog {
  public:
   FakePrintDialog(const Script& script, Log& log) : m_script(script), m_log(log) {}
 
@@ -297,7 +297,7 @@ void PrintingTest::placementOnThePage() {
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    ui::PaintWindowOnPage(*m_window, painter, QRectF(QPointF(0, 0), QSizeF(page)));
+    toolkit::PaintWindowOnPage(*m_window, painter, QRectF(QPointF(0, 0), QSizeF(page)));
   }
 
   // The window's background is grey, so its ink reaches its edges on the page.
@@ -327,7 +327,7 @@ void PrintingTest::realPrintToPdf() {
   });
   const QString windowFile = dir.filePath(u"window.pdf"_s);
   const qint64 printed = PrintToPdf(windowFile, [this](QPrinter& printer) {
-    return ui::RenderWindowOnPrinter(*m_window, printer);
+    return toolkit::RenderWindowOnPrinter(*m_window, printer);
   });
 
   QVERIFY(blank > 0);
@@ -365,7 +365,7 @@ void PrintingTest::copiesToAFileArePages() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(u"copies.pdf"_s));
-  ui::WindowCopies printing(printer);
+  toolkit::WindowCopies printing(printer);
   for (int copy = 1; copy <= copies; ++copy) QVERIFY(printing.Print(*m_window, copy, copies));
   QCOMPARE(PdfPages(printer.outputFileName()), copies);
 }

@@ -1,34 +1,20 @@
 #pragma once
 
-// The joint the main window shows: its inputs and results as the window shows them, for the order
-// list to take a line from. Texts are the fields' texts as they stand, so an order list records
-// what the user saw.
+// The joint the main window shows: its inputs as the order list takes them, and its results as
+// the window shows them.
 
 #include <QString>
-#include <array>
-#include <cstdint>
 #include <optional>
 
 #include "calc/stock_lengths.h"
-
-namespace calc {
-struct TappedMaterial;
-}  // namespace calc
+#include "rows/chosen_joint.h"
 
 namespace ui {
 
 struct CurrentJoint {
-  QString size;       // "M12"; empty before a size is loaded
-  std::int16_t kind;  // calc::kHexNut … calc::kTappedHole
-  std::array<QString, 3> plates;
-  QString flatWashers;
-  QString flatWasherThickness;
-  QString springWashers;
-  QString springWasherThickness;
-  // The tapped hole's inputs, read only for calc::kTappedHole; empty texts are not given.
-  const calc::TappedMaterial* material = nullptr;
-  QString engagement;
-  QString threadDepth;
+  // The size and kind as chosen, the numbers of the fields as the calculation reads them ("4" for
+  // "4.", "20" for "２０"), so that an order list records what boltlen-calc would echo.
+  rows::ChosenJoint joint;
   QString L1;
   QString L2;
   QString L3;

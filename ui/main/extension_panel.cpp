@@ -217,17 +217,24 @@ void Form入力1::SetOrderList(QWidget* orderList) {
 
 ui::CurrentJoint Form入力1::ShownJoint() const {
   ui::CurrentJoint joint;
-  if (m_loadedSizeRow) joint.size = toolkit::FromUtf8(calc::kSizeTable[*m_loadedSizeRow].text);
-  joint.kind = state.NATTO.value_or(calc::kHexNut);
-  joint.plates = {Textatu1->text(), Textatu2->text(), Textatu3->text()};
-  joint.flatWashers = Textwkazu->text();
-  joint.flatWasherThickness = Text平W厚->text();
-  joint.springWashers = Textskazu->text();
-  joint.springWasherThickness = TextSW厚->text();
-  joint.material =
-      &calc::kTappedMaterials[static_cast<std::size_t>(std::max(0, Combo材質->currentIndex()))];
-  joint.engagement = Textねじ込み->text();
-  joint.threadDepth = Textめねじ深さ->text();
+  rows::ChosenJoint& inputs = joint.joint;
+  const auto asRead = [](const toolkit::TextField* field) {
+    return rows::NumberAsRead(field->text().toStdString());
+  };
+  inputs.sizeIndex = m_loadedSizeRow;
+  inputs.kind = state.NATTO.value_or(calc::kHexNut);
+  inputs.plates = {asRead(Textatu1), asRead(Textatu2), asRead(Textatu3)};
+  inputs.flatWashers = asRead(Textwkazu);
+  inputs.flatWasherThickness = asRead(Text平W厚);
+  inputs.springWashers = asRead(Textskazu);
+  inputs.springWasherThickness = asRead(TextSW厚);
+  // The other kinds take none of the tapped hole's inputs.
+  if (inputs.kind == calc::kTappedHole) {
+    inputs.material =
+        &calc::kTappedMaterials[static_cast<std::size_t>(std::max(0, Combo材質->currentIndex()))];
+    inputs.engagement = asRead(Textねじ込み);
+    inputs.threadDepth = asRead(Textめねじ深さ);
+  }
   joint.L1 = Textboltl1->text();
   joint.L2 = Textboltl2->text();
   joint.L3 = Textboltl3->text();

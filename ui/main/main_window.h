@@ -24,7 +24,7 @@
 #include "calc/stock_lengths.h"
 #include "ui/main/current_joint.h"
 #include "ui/main/keypad.h"
-#include "ui/main/print_dialog.h"
+#include "ui/toolkit/print_dialog.h"
 #include "ui/toolkit/window.h"
 
 class QComboBox;
@@ -110,7 +110,7 @@ class Form入力1 : public toolkit::Window {
   void CmdPrin_Click();
   void Commandend_Click();
   // Makes the print dialog at the first click; tests put a fake here.
-  std::function<std::unique_ptr<ui::PrintDialog>(QWidget* parent)> makePrintDialog;
+  std::function<std::unique_ptr<toolkit::PrintDialog>(QWidget* parent)> makePrintDialog;
   // Tells the user that printing stopped; tests put a recorder here.
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
   // Asked before the program ends, however the window is closed; false keeps it open. Unset, the
@@ -211,7 +211,7 @@ class Form入力1 : public toolkit::Window {
   void ConnectPrintingAndClosing();
   QPushButton* CmdPrin = nullptr;
   QPushButton* Commandend = nullptr;
-  std::unique_ptr<ui::PrintDialog> m_printDialog;
+  std::unique_ptr<toolkit::PrintDialog> m_printDialog;
 
   // Extension panel. Its controls lie beyond the right edge of the window's own client area,
   // hidden while the panel is closed; the bolt to order is refreshed by every calculation.

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "main_window.h"
-#include "ui/main/print_dialog.h"
+#include "ui/toolkit/print_dialog.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void EndProgram() {
 }  // namespace
 
 void Form入力1::ConnectPrintingAndClosing() {
-  makePrintDialog = ui::MakeSystemPrintDialog;
+  makePrintDialog = toolkit::MakeSystemPrintDialog;
   showPrintFailure = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, QCoreApplication::translate("Printing", "印刷"), message);
   };
@@ -30,7 +30,7 @@ void Form入力1::CmdPrin_Click() {
   // One dialog for the window's life, as a component of the window: it remembers the printer,
   // the file and the options. The handler itself keeps nothing from an earlier print.
   if (!m_printDialog) m_printDialog = makePrintDialog(this);
-  ui::PrintDialog* const dialog = m_printDialog.get();
+  toolkit::PrintDialog* const dialog = m_printDialog.get();
   dialog->SetCancelError(true);
   // A cancel ends printing silently, with nothing printed.
   if (!dialog->ShowPrinter()) return;

@@ -22,9 +22,9 @@ rows::Language WindowLanguage() {
 QByteArray OrderListCsv(std::span<const OrderLine> lines, OrderFileForm form) {
   // Every input column, the tapped hole's too, so that any kind reads back; the quantity last.
   const bool excel = form == OrderFileForm::kExcel;
-  const auto format =
-      rows::MakeCsvFormat(rows::kFieldCount, excel ? rows::CsvCells::kForExcel : rows::CsvCells::kPlain,
-                         rows::QuantityColumn::kAfterError);
+  const auto format = rows::MakeCsvFormat(
+      rows::kFieldCount, excel ? rows::CsvCells::kForExcel : rows::CsvCells::kPlain,
+      rows::QuantityColumn::kAfterError);
   std::string out;
   // Excel reads a CSV file as UTF-8 only after this mark; without it, in the ANSI code page.
   if (excel) out += rows::kUtf8ByteOrderMark;

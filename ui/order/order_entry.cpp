@@ -38,6 +38,10 @@ OrderEntry EntryOfCells(const std::array<std::string, rows::kFieldCount>& cells)
   return entry;
 }
 
+OrderEntry EntryForJoint(const rows::ChosenJoint& joint) {
+  return EntryOfCells(rows::CellsOf(joint));
+}
+
 QString QuantityCell(const OrderEntry& entry) {
   return entry.unreadQuantity.isEmpty() ? QString::number(entry.quantity) : entry.unreadQuantity;
 }

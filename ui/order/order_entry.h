@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "rows/chosen_joint.h"
 #include "rows/joint_fields.h"
 #include "rows/quantity.h"
 
@@ -44,5 +45,7 @@ QString QuantityCell(const OrderEntry& entry);
 std::array<std::string, rows::kFieldCount> BoltListCells(const OrderEntry& entry);
 // An entry of such texts, with a quantity of 1.
 OrderEntry EntryOfCells(const std::array<std::string, rows::kFieldCount>& cells);
+// The entry of a joint chosen in the window, named as a bolt list names it.
+OrderEntry EntryForJoint(const rows::ChosenJoint& joint);
 
 }  // namespace ui

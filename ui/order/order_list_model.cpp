@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 #include "order_sheet.h"
 
@@ -18,14 +19,26 @@ OrderLine LineFor(const OrderEntry& entry) {
   return line;
 }
 
+OrderLine LineFor(const rows::ChosenJoint& joint) {
+  return OrderLine{EntryForJoint(joint), ComputeOrderRow(joint)};
+}
+
 }  // namespace
 
 OrderListModel::OrderListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void OrderListModel::Append(const OrderEntry& entry) {
+  AppendLine(LineFor(entry));
+}
+
+void OrderListModel::Append(const rows::ChosenJoint& joint) {
+  AppendLine(LineFor(joint));
+}
+
+void OrderListModel::AppendLine(OrderLine line) {
   const int row = int(m_lines.size());
   beginInsertRows({}, row, row);
-  m_lines.push_back(LineFor(entry));
+  m_lines.push_back(std::move(line));
   endInsertRows();
   emit linesChanged();
 }

@@ -29,6 +29,8 @@ class OrderListModel : public QAbstractTableModel {
   const std::vector<OrderLine>& lines() const { return m_lines; }
 
   void Append(const OrderEntry& entry);
+  // A joint chosen in the window, its row computed from the joint itself.
+  void Append(const rows::ChosenJoint& joint);
   // Removes the rows, given in any order.
   void Remove(std::vector<int> rows);
   // Puts these entries in place of every row.
@@ -51,6 +53,8 @@ class OrderListModel : public QAbstractTableModel {
   void linesChanged();
 
  private:
+  void AppendLine(OrderLine line);
+
   std::vector<OrderLine> m_lines;
 };
 

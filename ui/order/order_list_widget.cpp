@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "rows/csv_records.h"
 #include "order_sheet.h"
 #include "quantity_delegate.h"
-#include "ui/main/print_dialog.h"
+#include "rows/csv_records.h"
 #include "ui/toolkit/checked_file.h"
+#include "ui/toolkit/print_dialog.h"
 
 namespace ui {
 namespace {
@@ -136,7 +136,7 @@ OrderListWidget::OrderListWidget(QWidget* parent) : QWidget(parent) {
   showOpenFailure = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, tr("開く"), message);
   };
-  makePrintDialog = MakeSystemPrintDialog;
+  makePrintDialog = toolkit::MakeSystemPrintDialog;
   showPrintFailure = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, tr("印刷"), message);
   };
@@ -186,6 +186,11 @@ std::vector<OrderEntry> OrderListWidget::entries() const {
 
 void OrderListWidget::addEntry(const OrderEntry& entry) {
   m_model->Append(entry);
+  m_table->scrollToBottom();
+}
+
+void OrderListWidget::addJoint(const rows::ChosenJoint& joint) {
+  m_model->Append(joint);
   m_table->scrollToBottom();
 }
 

@@ -2,7 +2,7 @@
 
 // The order list: joints of the main window gathered with a quantity each, saved as a bolt list
 // that boltlen-calc reads back and opened again, remembered from one run to the next, and printed
-// as a calculation sheet. The main window answers addRequested() with addEntry() for the joint it
+// as a calculation sheet. The main window answers addRequested() with addJoint() for the joint it
 // shows, and asks MayClose() before it ends.
 
 #include <QWidget>
@@ -21,9 +21,11 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
-namespace ui {
-
+namespace toolkit {
 class PrintDialog;
+}  // namespace toolkit
+
+namespace ui {
 
 class OrderListWidget : public QWidget {
   Q_OBJECT
@@ -52,7 +54,7 @@ class OrderListWidget : public QWidget {
   std::function<Answer(QWidget* parent)> askToSave;
   std::function<void(QWidget* parent, const QString& message)> showSaveFailure;
   std::function<void(QWidget* parent, const QString& message)> showOpenFailure;
-  std::function<std::unique_ptr<PrintDialog>(QWidget* parent)> makePrintDialog;
+  std::function<std::unique_ptr<toolkit::PrintDialog>(QWidget* parent)> makePrintDialog;
   std::function<void(QWidget* parent, const QString& message)> showPrintFailure;
 
   // Keeps the list in this folder from now on, and takes up the list kept there before. A list
@@ -73,6 +75,8 @@ class OrderListWidget : public QWidget {
 
  public slots:
   void addEntry(const ui::OrderEntry& entry);
+  // The joint the window shows, for addRequested().
+  void addJoint(const rows::ChosenJoint& joint);
   void removeSelected();
   // Asks for a file name and writes the list; true when it was written. A file that cannot be
   // written is reported and the list is kept.
@@ -103,7 +107,8 @@ class OrderListWidget : public QWidget {
   QPushButton* m_save;
   QPushButton* m_print;
   QLabel* m_status;
-  std::unique_ptr<PrintDialog> m_printDialog;  // remembers the printer from one print to the next
+  std::unique_ptr<toolkit::PrintDialog>
+      m_printDialog;  // remembers the printer from one print to the next
   std::optional<OrderListStore> m_store;
   QTimer* m_rememberTimer;
   bool m_rememberPending = false;

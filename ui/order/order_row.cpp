@@ -13,6 +13,16 @@ calc::ThreadForm OrderRow::RecommendedForm() const {
   return Recommended() ? result.stock->recommendedForm : calc::ThreadForm::kNone;
 }
 
+OrderRow ComputeOrderRow(const rows::ChosenJoint& joint) {
+  OrderRow row;
+  if (const auto refusal = rows::ComputeRow(joint, row.result)) {
+    row.error = QString::fromStdString(refusal->Text(rows::Language::kEnglish));
+  } else {
+    row.computed = true;
+  }
+  return row;
+}
+
 OrderRow ComputeOrderRow(const OrderEntry& entry) {
   OrderRow row;
   if (!entry.lineProblem.isEmpty()) {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-#include "rows/joint_result.h"
 #include "order_entry.h"
+#include "rows/joint_result.h"
 
 namespace ui {
 
@@ -23,5 +23,7 @@ struct OrderRow {
 
 // The joint's fields first, then the quantity, as boltlen-calc checks a row.
 OrderRow ComputeOrderRow(const OrderEntry& entry);
+// A joint chosen in the window, computed without naming its size and kind to read them back.
+OrderRow ComputeOrderRow(const rows::ChosenJoint& joint);
 
 }  // namespace ui

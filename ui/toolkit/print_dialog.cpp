@@ -14,7 +14,7 @@
 
 #include "ui/toolkit/checked_file.h"
 
-namespace ui {
+namespace toolkit {
 namespace {
 
 class SystemPrintDialog final : public PrintDialog {
@@ -208,4 +208,4 @@ bool WindowCopies::Print(QWidget& window, int copy, int copies) {
   return finished && m_failure.isEmpty();
 }
 
-}  // namespace ui
+}  // namespace toolkit

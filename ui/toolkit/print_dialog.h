@@ -18,7 +18,7 @@ class QRectF;
 class QTextDocument;
 class QWidget;
 
-namespace ui {
+namespace toolkit {
 
 class PrintDialog {
  public:
@@ -90,4 +90,4 @@ bool PrintDocumentOnPrinter(const QTextDocument& document, QPrinter& printer,
 // Paints the window into the page rectangle of any painter, scaled to fit and centred.
 void PaintWindowOnPage(QWidget& window, QPainter& painter, const QRectF& page);
 
-}  // namespace ui
+}  // namespace toolkit
