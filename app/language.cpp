@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "rows/language.h"
+
 namespace app {
 
 Language ChooseLanguage(std::optional<Language> fromCommandLine, const QStringList& uiLanguages) {
@@ -12,9 +14,10 @@ Language ChooseLanguage(std::optional<Language> fromCommandLine, const QStringLi
 }
 
 std::optional<Language> LanguageNamed(const QString& name) {
-  if (name == u"ja") return Language::Japanese;
-  if (name == u"en") return Language::English;
-  return std::nullopt;
+  // The names boltlen-calc's --lang takes.
+  const auto named = rows::LanguageNamed(name.toStdString());
+  if (!named) return std::nullopt;
+  return *named == rows::Language::kEnglish ? Language::English : Language::Japanese;
 }
 
 }  // namespace app

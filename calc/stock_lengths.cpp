@@ -130,20 +130,6 @@ static_assert(RunsJoin());
 
 }  // namespace
 
-std::string_view ThreadFormName(ThreadForm form) {
-  switch (form) {
-    case ThreadForm::kFull:
-      return BOLTLEN_TEXT("StockLengths", "全ねじ");
-    case ThreadForm::kPart:
-      return BOLTLEN_TEXT("StockLengths", "半ねじ");
-    case ThreadForm::kFullOrPart:
-      return BOLTLEN_TEXT("StockLengths", "全ねじ・半ねじ");
-    case ThreadForm::kNone:
-      break;
-  }
-  return {};
-}
-
 StockLengths StockLengthsFor(const StockQuery& query, std::size_t sizeIndex) {
   StockLengths result;
   result.catalogue = kCatalogues.at(sizeIndex);

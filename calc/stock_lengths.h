@@ -68,9 +68,27 @@ enum class ThreadForm : std::uint8_t {
   kFullOrPart = 3,
 };
 
-// Their names where the report and the window show them.
+// Every name of a form, in the order of the forms: as the report and the window show it (in
+// kStockLengthsContext), as a bolt list marks a length ("55FP"), and as JSON and a bolt list's
+// recommended_thread give it. All empty for none.
+struct ThreadFormNames {
+  std::string_view caption;
+  std::string_view mark;
+  std::string_view value;
+};
 inline constexpr std::string_view kStockLengthsContext = "StockLengths";
-std::string_view ThreadFormName(ThreadForm form);  // 全ねじ, 半ねじ, 全ねじ・半ねじ; "" for none
+inline constexpr std::array<ThreadFormNames, 4> kThreadFormNames{{
+    {},
+    {BOLTLEN_TEXT("StockLengths", "全ねじ"), "F", "full"},
+    {BOLTLEN_TEXT("StockLengths", "半ねじ"), "P", "part"},
+    {BOLTLEN_TEXT("StockLengths", "全ねじ・半ねじ"), "FP", "full-or-part"},
+}};
+constexpr const ThreadFormNames& ThreadFormNamesOf(ThreadForm form) {
+  return kThreadFormNames[static_cast<std::size_t>(form)];
+}
+constexpr std::string_view ThreadFormName(ThreadForm form) {
+  return ThreadFormNamesOf(form).caption;
+}
 
 struct StockLengths {
   // Every length that suits the joint with minimum <= L <= maximum, shortest first; a view into

@@ -32,31 +32,11 @@ std::string_view ShownMessage(const calc::KeisanOutputs& outputs) {
 }
 
 std::string_view ThreadMark(calc::ThreadForm form) {
-  switch (form) {
-    case calc::ThreadForm::kFull:
-      return "F";
-    case calc::ThreadForm::kPart:
-      return "P";
-    case calc::ThreadForm::kFullOrPart:
-      return "FP";
-    case calc::ThreadForm::kNone:
-      break;
-  }
-  return {};
+  return calc::ThreadFormNamesOf(form).mark;
 }
 
 std::string_view ThreadValue(calc::ThreadForm form) {
-  switch (form) {
-    case calc::ThreadForm::kFull:
-      return "full";
-    case calc::ThreadForm::kPart:
-      return "part";
-    case calc::ThreadForm::kFullOrPart:
-      return "full-or-part";
-    case calc::ThreadForm::kNone:
-      break;
-  }
-  return {};
+  return calc::ThreadFormNamesOf(form).value;
 }
 
 void AppendStockList(std::string& text, const calc::StockLengths& stock,
