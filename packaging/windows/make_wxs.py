@@ -10,7 +10,7 @@ Every file under TREE is installed into the user's own program folder,
 %LOCALAPPDATA%\\Programs\\boltlen, without administrator rights. One component per folder holds
 that folder's files, with a value under HKCU as its key path, as a per-user installation needs.
 The Start menu entry is made when TREE holds boltlen.exe. The folder is added to the user's PATH
-afterwards (scripts/windows/package adds the Environment table that wixl cannot write).
+afterwards (add_msi_tables.py adds the Environment table that wixl cannot write).
 """
 
 import os
