@@ -58,8 +58,8 @@ bool HeadlessRequest(const QStringList& arguments) {
 }  // namespace
 
 Platform ChoosePlatform(const QStringList& arguments, const QProcessEnvironment& environment) {
-  if (PlatformArgument(arguments) || IsSet(environment, QStringLiteral("QT_QPA_PLATFORM")) ||
-      platform::DisplayGiven(environment)) {
+  if (platform::DisplayGiven(environment) || PlatformArgument(arguments) ||
+      IsSet(environment, QStringLiteral("QT_QPA_PLATFORM"))) {
     return Platform::AsGiven;
   }
   return HeadlessRequest(arguments) ? Platform::Offscreen : Platform::None;
