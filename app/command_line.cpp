@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/platform.h"
 #include "rows/echoed_value.h"
 
 namespace app {
@@ -57,15 +58,8 @@ bool HeadlessRequest(const QStringList& arguments) {
 }  // namespace
 
 Platform ChoosePlatform(const QStringList& arguments, const QProcessEnvironment& environment) {
-#ifdef Q_OS_WIN
-  // Windows always has its desktop.
-  Q_UNUSED(arguments);
-  Q_UNUSED(environment);
-  return Platform::AsGiven;
-#endif
-  if (PlatformArgument(arguments) || IsSet(environment, QStringLiteral("QT_QPA_PLATFORM")) ||
-      IsSet(environment, QStringLiteral("DISPLAY")) ||
-      IsSet(environment, QStringLiteral("WAYLAND_DISPLAY"))) {
+  if (platform::DisplayGiven(environment) || PlatformArgument(arguments) ||
+      IsSet(environment, QStringLiteral("QT_QPA_PLATFORM"))) {
     return Platform::AsGiven;
   }
   return HeadlessRequest(arguments) ? Platform::Offscreen : Platform::None;

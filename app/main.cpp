@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "app/font_configuration.h"
+#include "app/platform.h"
 #include "app/qt_messages.h"
 #include "app/qt_translations.h"
 #include "app/standard_output.h"
@@ -50,7 +50,7 @@ bool WritePicture(QWidget& window, const QString& fileName) {
 
 int main(int argc, char* argv[]) {
   app::WatchStandardOutput();
-  app::FontConfigurationReader fontConfiguration;
+  app::platform::FontConfigurationReader fontConfiguration;
   app::InstallQtMessageFilter();
   // Qt reads the variable as the application starts.
   if (const QString unusable = app::UnusableScaleFactor(QProcessEnvironment::systemEnvironment());

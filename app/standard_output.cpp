@@ -1,34 +1,16 @@
 #include "standard_output.h"
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/platform.h"
+
 namespace app {
 namespace {
 
 bool outputWasClosed = false;
-
-#ifndef _WIN32
-bool IsOpen(int descriptor) {
-  return fcntl(descriptor, F_GETFD) != -1 || errno != EBADF;
-}
-
-// Opened read-only, /dev/null turns every write into an error, as the closed stream did.
-void HoldClosed(int descriptor, int mode) {
-  const int held = open("/dev/null", mode);
-  if (held >= 0 && held != descriptor) {
-    dup2(held, descriptor);
-    close(held);
-  }
-}
-#endif
 
 void CheckStandardOutput() {
   const bool flushed = std::fflush(stdout) == 0;
@@ -48,13 +30,7 @@ void CheckStandardOutput() {
 }  // namespace
 
 void WatchStandardOutput() {
-#ifndef _WIN32
-  if (!IsOpen(STDIN_FILENO)) HoldClosed(STDIN_FILENO, O_RDONLY);
-  outputWasClosed = !IsOpen(STDOUT_FILENO);
-  if (outputWasClosed) HoldClosed(STDOUT_FILENO, O_RDONLY);
-  if (!IsOpen(STDERR_FILENO)) HoldClosed(STDERR_FILENO, O_RDONLY);
-#endif
-  // A Windows GUI program has no standard streams unless it was started with them redirected.
+  outputWasClosed = platform::HoldClosedStandardStreams();
   std::atexit(CheckStandardOutput);
 }
 

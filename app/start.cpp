@@ -4,7 +4,7 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 
-#include "app/shipped_fonts.h"
+#include "app/platform.h"
 #include "ui/order/order_list_widget.h"
 #include "ui/toolkit/fonts.h"
 #include "version.h"
@@ -49,7 +49,7 @@ QWidget* MakeOrderList(Form入力1& window) {
 }
 
 std::unique_ptr<Windows> Start(bool extensionPanel) {
-  RegisterShippedFonts();
+  platform::RegisterShippedFonts();
   UseWindowFont();
   auto windows = std::make_unique<Windows>();
   windows->main.makeOrderList = MakeOrderList;

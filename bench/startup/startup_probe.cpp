@@ -7,14 +7,14 @@
 #include <QLocale>
 #include <cstdio>
 
-#include "app/font_configuration.h"
+#include "app/platform.h"
 #include "app/qt_messages.h"
 #include "app/qt_translations.h"
 #include "app/start.h"
 #include "first_frame.h"
 
 int main(int argc, char* argv[]) {
-  app::FontConfigurationReader fontConfiguration;
+  app::platform::FontConfigurationReader fontConfiguration;
   app::InstallQtMessageFilter();
   QApplication application(argc, argv);
   app::PlatformStarted();

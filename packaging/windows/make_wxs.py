@@ -10,7 +10,7 @@ Every file under TREE is installed into the user's own program folder,
 %LOCALAPPDATA%\\Programs\\boltlen, without administrator rights. One component per folder holds
 that folder's files, with a value under HKCU as its key path, as a per-user installation needs.
 The Start menu entry is made when TREE holds boltlen.exe. The folder is added to the user's PATH
-afterwards (scripts/package-windows adds the Environment table that wixl cannot write).
+afterwards (add_msi_tables.py adds the Environment table that wixl cannot write).
 """
 
 import os
@@ -24,7 +24,7 @@ UPGRADE_CODE = "8B0E5B2C-1F4E-4C55-9E2A-6D3B4C0A7E11"
 NAMESPACE = uuid.UUID(UPGRADE_CODE)
 REGISTRY_KEY = r"Software\boltlen"
 # A long name with an 8.3 name for systems that keep to short names. Its Japanese reaches the MSI
-# only when wixl runs with WINDOWS_LANGUAGE=ja (scripts/package-windows).
+# only when wixl runs with WINDOWS_LANGUAGE=ja (scripts/windows/package).
 START_MENU_NAME = "BOLTLEN|ボルト長さ計算"
 
 

@@ -1,15 +1,23 @@
-#include "shipped_fonts.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 
+#include "platform.h"
 #include "ui/toolkit/fonts.h"
 
-namespace app {
+namespace app::platform {
+
+// Windows always has its desktop.
+bool DisplayGiven(const QProcessEnvironment&) {
+  return true;
+}
+
+// A Windows GUI program has no standard streams unless it was started with them redirected.
+bool HoldClosedStandardStreams() {
+  return false;
+}
 
 void RegisterShippedFonts() {
-#ifdef Q_OS_WIN
   const QStringList installed = QFontDatabase::families();
   const QStringList wanted = toolkit::FamiliesForFace(toolkit::kGothicFace);
   // The face by its Japanese name or its English one.
@@ -20,7 +28,13 @@ void RegisterShippedFonts() {
       qWarning("font %s could not be read", qUtf8Printable(fonts.filePath(file)));
     }
   }
-#endif
 }
 
-}  // namespace app
+// Windows reads its fonts without fontconfig: there is nothing to read ahead.
+FontConfigurationReader::FontConfigurationReader() = default;
+
+FontConfigurationReader::~FontConfigurationReader() = default;
+
+void FontConfigurationReader::Wait() {}
+
+}  // namespace app::platform
