@@ -32,7 +32,8 @@ struct CalculationState {
 inline constexpr std::int16_t kHexNut = 1;
 inline constexpr std::int16_t kCapNut = 2;
 inline constexpr std::int16_t kCutAnchor = 3;
-// Not on the window: the command line and bolt lists only.
+// A bolt in a tapped hole: the window offers it in its extension panel, the command line and bolt
+// lists as the kind "tapped".
 inline constexpr std::int16_t kTappedHole = 4;
 
 }  // namespace calc

@@ -28,6 +28,8 @@ struct FasteningKind {
   std::string_view Labelsaidai;   // how the maximum length is found
   std::string_view Labelboltl2;
   std::string_view Labelboltl3;
+  // The order list's and its sheet's short name; a tapped hole's names its material as %1.
+  std::string_view shortName;
   WasherPresets presets;
 };
 
@@ -44,6 +46,7 @@ inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{
      BOLTLEN_TEXT("FasteningKinds", "最大長さ：とりあえずダブルナット＋10山で計算"),
      BOLTLEN_TEXT("FasteningKinds", "  L2 (mm)  ネジ部"),
      BOLTLEN_TEXT("FasteningKinds", "  L3 (mm)  最小"),
+     BOLTLEN_TEXT("FasteningKinds", "六角ナット"),
      {2, 1}},
     {kCapNut,
      "cap",
@@ -52,6 +55,7 @@ inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{
      BOLTLEN_TEXT("FasteningKinds", "最大長さ：袋ナットの深さで決定"),
      BOLTLEN_TEXT("FasteningKinds", "  L2 (mm)  ネジ部"),
      BOLTLEN_TEXT("FasteningKinds", "  L3 (mm)  最大"),
+     BOLTLEN_TEXT("FasteningKinds", "袋ナット"),
      {2, 1}},
     {kCutAnchor,
      "anchor",
@@ -60,6 +64,7 @@ inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{
      BOLTLEN_TEXT("FasteningKinds", "最大長さ：カットアンカーネジ長さ＋10山で計算"),
      BOLTLEN_TEXT("FasteningKinds", "  L2 (mm)  ネジ部"),
      BOLTLEN_TEXT("FasteningKinds", "  L3 (mm)  最大"),
+     BOLTLEN_TEXT("FasteningKinds", "カットアンカー"),
      {1, 1}},
     {kTappedHole,
      "tapped",
@@ -68,6 +73,7 @@ inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{
      "",
      BOLTLEN_TEXT("FasteningKinds", "めねじ深さ"),
      BOLTLEN_TEXT("FasteningKinds", "ねじ込み長さ"),
+     BOLTLEN_TEXT("FasteningKinds", "めねじ（%1）"),
      {1, 1}},
 }};
 

@@ -74,6 +74,22 @@
         <source>ねじ込み長さ</source>
         <translation>Engagement</translation>
     </message>
+    <message>
+        <source>六角ナット</source>
+        <translation>Hex nut</translation>
+    </message>
+    <message>
+        <source>袋ナット</source>
+        <translation>Cap nut</translation>
+    </message>
+    <message>
+        <source>カットアンカー</source>
+        <translation>Cut anchor</translation>
+    </message>
+    <message>
+        <source>めねじ（%1）</source>
+        <translation>Tapped (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -506,22 +522,6 @@
 </context>
 <context>
     <name>OrderList</name>
-    <message>
-        <source>六角ナット</source>
-        <translation>Hex nut</translation>
-    </message>
-    <message>
-        <source>袋ナット</source>
-        <translation>Cap nut</translation>
-    </message>
-    <message>
-        <source>カットアンカー</source>
-        <translation>Cut anchor</translation>
-    </message>
-    <message>
-        <source>めねじ（%1）</source>
-        <translation>Tapped (%1)</translation>
-    </message>
     <message>
         <source>%1×%2 %3</source>
         <translation>%1×%2 %3</translation>

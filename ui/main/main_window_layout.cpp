@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -18,6 +20,7 @@
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/text_field.h"
 #include "ui/toolkit/translated.h"
+#include "version.h"
 
 using namespace colours;
 using toolkit::Align;
@@ -34,6 +37,17 @@ namespace {
 // Boxes are Left, Top, Width, Height in twips from the top-left corner of the client area.
 // Captions in words are marked for translation; the English has to fit the same boxes.
 
+// The title band writes the one configured version, so that the window cannot show another
+// number than the About box and --version.
+constexpr auto kVersionCaption = [] {
+  constexpr std::string_view prefix = "Ver  ";
+  constexpr std::string_view version = boltlen::kVersion;
+  std::array<char, prefix.size() + version.size()> caption{};
+  std::copy(version.begin(), version.end(),
+            std::copy(prefix.begin(), prefix.end(), caption.begin()));
+  return caption;
+}();
+
 // clang-format off
 // Title band, at the top of the window.
 constexpr ControlRow kTitleBand[] = {
@@ -42,7 +56,7 @@ constexpr ControlRow kTitleBand[] = {
     {"LabelTitl", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルト 長さ 設計"), 3060, 120, 3375, 495, Gothic(21.75), {.text = kBlack}, Align::Centre},
     {"LabelT2", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "プログラム"), 6420, 240, 1395, 315, Gothic(14.25), {.text = kBlack}, Align::Centre},
     {"Label6", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "（ぱぴとろ）"), 8280, 360, 1215, 255, kWindowFont, {.text = kBlack}, Align::Centre},
-    {"LabelVer", Kind::Label, "Ver  2.01.1", 9240, 60, 1575, 255, kWindowFont, {.text = kBlack}, Align::Centre},
+    {"LabelVer", Kind::Label, std::string_view(kVersionCaption.data(), kVersionCaption.size()), 9240, 60, 1575, 255, kWindowFont, {.text = kBlack}, Align::Centre},
 };
 
 // Nut kind selection, top left. The caption labels overlap the top 135 twips of their drawings;

@@ -79,20 +79,17 @@ QString TappedText(const OrderEntry& entry, const OrderRow& row) {
 }  // namespace
 
 QString KindCaption(const OrderEntry& entry) {
-  const QString kind = entry.kind.trimmed();
-  if (kind.isEmpty() || kind == u"hex"_s)
-    return QCoreApplication::translate("OrderList", "六角ナット");
-  if (kind == u"cap"_s) return QCoreApplication::translate("OrderList", "袋ナット");
-  if (kind == u"anchor"_s) return QCoreApplication::translate("OrderList", "カットアンカー");
-  if (kind == u"tapped"_s) {
-    const QString name = entry.material.trimmed();
-    const calc::TappedMaterial* material =
-        name.isEmpty() ? &calc::kTappedMaterials[0] : calc::TappedMaterialNamed(name.toStdString());
-    const QString caption =
-        material ? toolkit::Translated(calc::kTappedHoleContext, material->shortCaption) : name;
-    return QCoreApplication::translate("OrderList", "めねじ（%1）").arg(caption);
-  }
-  return kind;
+  const calc::FasteningKind* kind = KindOf(entry);
+  // A kind that does not read stays as it was written, so that the row shows what is wrong.
+  if (!kind) return entry.kind.trimmed();
+  const QString name = toolkit::Translated(calc::kFasteningKindsContext, kind->shortName);
+  if (kind->NATTO != calc::kTappedHole) return name;
+  const QString materialName = entry.material.trimmed();
+  const calc::TappedMaterial* material =
+      materialName.isEmpty() ? &calc::kTappedMaterials[0]
+                             : calc::TappedMaterialNamed(materialName.toStdString());
+  return name.arg(material ? toolkit::Translated(calc::kTappedHoleContext, material->shortCaption)
+                           : materialName);
 }
 
 QString PlatesText(const OrderEntry& entry) {

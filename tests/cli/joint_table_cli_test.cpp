@@ -1,42 +1,186 @@
-// boltlen-calc for one joint: its reports in text and JSON, the stock lengths, and every way a
-// command line is refused.
+// boltlen-calc for one joint of every kind, hex nut, cap nut, cut anchor and tapped hole, run
+// through the same checks: its reports in text and JSON, the stock lengths, bolt lists with the
+// tapped hole's columns, and every way a command line is refused.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "calc/calculation_state.h"
 #include "cli_test_support.h"
 #include "joint_args.h"
+#include "tests/shared/tapped_joints.h"
 #include "tests/shared/worked_joints.h"
 
 namespace {
 
 using cli_test::ArgsOf;
+using cli_test::Lines;
+using cli_test::ParseCsv;
 using cli_test::RunCli;
 using cli_test::ValueAfterCaption;
 using Args = std::vector<std::string>;
+// The JSON keeps its keys in a fixed order, so every document is read in its order.
+using Json = nlohmann::ordered_json;
 
-constexpr std::string_view kNoAnchor = worked_joints::kNoAnchorMessage;
-
-using worked_joints::WorkedJoint;
-
-std::string CaseName(const testing::TestParamInfo<WorkedJoint>& info) {
-  return info.param.name;
+// The JSON report of a command line: the run with --format json, read in its key order. A run
+// that fails, writes to standard error or prints no JSON fails the test and reads as null.
+Json JsonReport(Args args, const std::string& input = {}) {
+  args.insert(args.end(), {"--format", "json"});
+  const auto run = RunCli(args, input);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  Json json = Json::parse(run.out, nullptr, false);
+  if (json.is_discarded()) {
+    ADD_FAILURE() << "not JSON: " << run.out;
+    return nullptr;
+  }
+  return json;
 }
 
-class JointReportTest : public testing::TestWithParam<WorkedJoint> {};
+// A JSON number as the window writes it: 30, not 30.0; 3.9, not 3.9000000000000004. Null is the
+// window's empty text.
+std::string JsonText(const Json& value) {
+  return value.is_null() ? std::string() : value.dump();
+}
 
-TEST_P(JointReportTest, TextListsEveryResultUnderTheWindowsCaptions) {
-  const WorkedJoint& c = GetParam();
+// What a report writes for each kind: the kind beside the results, the captions of L2 and L3,
+// and texts that belong to the other kinds' lengths and so never stand in this kind's report.
+struct KindReport {
+  std::int16_t kind;
+  const char* firstLine;
+  const char* l2Caption;
+  const char* l3Caption;
+  std::vector<const char*> foreign;
+};
+
+const std::vector<KindReport>& KindReports() {
+  static const std::vector<KindReport> kinds{
+      {calc::kHexNut,
+       "六角ナット１種の場合",
+       "L2 (mm)  ネジ部",
+       "L3 (mm)  最小",
+       {"L3 (mm)  最大", "めねじ", "ねじ込み"}},
+      {calc::kCapNut,
+       "六角袋ナット  ３形の場合",
+       "L2 (mm)  ネジ部",
+       "L3 (mm)  最大",
+       {"L3 (mm)  最小", "めねじ", "ねじ込み"}},
+      {calc::kCutAnchor,
+       "カットアンカーの場合",
+       "L2 (mm)  ネジ部",
+       "L3 (mm)  最大",
+       {"L3 (mm)  最小", "めねじ", "ねじ込み"}},
+      // The window's L2 and L3 captions never stand in a tapped joint's report.
+      {calc::kTappedHole,
+       "めねじ（タップ穴）の場合",
+       "めねじ深さ",
+       "ねじ込み長さ",
+       {"ネジ部", "L3 (mm)"}},
+  };
+  return kinds;
+}
+
+const KindReport& KindReportOf(std::int16_t kind) {
+  const auto& kinds = KindReports();
+  return *std::find_if(kinds.begin(), kinds.end(),
+                       [&](const KindReport& k) { return k.kind == kind; });
+}
+
+// The keys every joint's JSON has, in their order; a tapped hole adds two after them.
+const std::vector<std::string> kJointKeys{"total_thickness",
+                                          "flat_washer_total",
+                                          "spring_washer_total",
+                                          "washer_total",
+                                          "l1",
+                                          "l2",
+                                          "l3",
+                                          "min_length",
+                                          "max_length",
+                                          "message",
+                                          "recommended_length",
+                                          "stock_lengths",
+                                          "shortest_stock_length_above_minimum",
+                                          "recommended_thread",
+                                          "longest_stock_length_below_minimum"};
+const std::vector<std::string> kTappedKeys{"material", "engagement_factor"};
+
+// A worked joint of any kind, as the command line enters it, with the results it must give.
+struct JointCase {
+  std::string name;
+  Args args;
+  std::int16_t kind;
+  worked_joints::Results expected;
+  std::string_view message;        // written in place of every length; empty for none
+  std::vector<std::string> rules;  // lines of the report that explain the lengths
+  // The stock length to order, "" for none, and its form as the report names it ("全ねじ");
+  // unset where the shared joints do not say.
+  std::optional<std::string> recommended = std::nullopt;
+  std::optional<std::string> recommendedForm = std::nullopt;
+  const char* material = nullptr;  // the tapped hole's, as the JSON names it
+  const char* factor = nullptr;    // its engagement factor, "" for a given engagement
+
+  friend void PrintTo(const JointCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The rules the nut kinds write under their lengths.
+std::vector<std::string> NutRules(std::int16_t kind) {
+  switch (kind) {
+    case calc::kHexNut:
+      return {"最小長さ：余長を3山で計算", "最大長さ：とりあえずダブルナット＋10山で計算"};
+    case calc::kCapNut:
+      return {"最小長さ：ネジ部引掛りを3山で計算", "最大長さ：袋ナットの深さで決定"};
+    case calc::kCutAnchor:
+      return {"最小長さ：ネジ部引掛りを6山で計算", "最大長さ：カットアンカーネジ長さ＋10山で計算"};
+  }
+  return {};
+}
+
+std::vector<JointCase> AllJoints() {
+  std::vector<JointCase> joints;
+  for (const worked_joints::WorkedJoint& j : worked_joints::kWorkedJoints) {
+    joints.push_back({.name = j.name,
+                      .args = ArgsOf(j),
+                      .kind = j.kind,
+                      .expected = j.expected,
+                      .message = j.noAnchor ? worked_joints::kNoAnchorMessage : std::string_view(),
+                      .rules = NutRules(j.kind)});
+  }
+  for (const worked_joints::TappedJoint& j : worked_joints::kTappedJoints) {
+    joints.push_back(
+        {.name = j.name,
+         .args = ArgsOf(j),
+         .kind = calc::kTappedHole,
+         .expected = j.expected,
+         .message = j.tooShallow ? worked_joints::kTooShallowMessage : std::string_view(),
+         .rules = {j.threadDepth ? "最大長さ：めねじ深さまで" : "最大長さ：めねじ深さの指定なし"},
+         .recommended = j.recommended,
+         .recommendedForm = j.form,
+         .material = j.material ? j.material : "steel",
+         .factor = j.factor});
+  }
+  return joints;
+}
+
+class JointReportTest : public testing::TestWithParam<JointCase> {};
+
+TEST_P(JointReportTest, TextListsEveryResultUnderTheKindsCaptions) {
+  const JointCase& c = GetParam();
   const worked_joints::Results& e = c.expected;
-  const auto run = RunCli(ArgsOf(c));
+  const KindReport& kind = KindReportOf(c.kind);
+  const auto run = RunCli(c.args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), kind.firstLine);
+
   const std::vector<std::pair<const char*, const char*>> always{{"締める厚さ計", e.total},
                                                                 {"平W厚合計  mm", e.flatTotal},
                                                                 {"SW厚合計  mm", e.springTotal},
@@ -45,33 +189,51 @@ TEST_P(JointReportTest, TextListsEveryResultUnderTheWindowsCaptions) {
   for (const auto& [caption, value] : always) {
     EXPECT_EQ(ValueAfterCaption(run.out, caption), value) << caption;
   }
-  const char* l3Caption = c.kind == calc::kHexNut ? "L3 (mm)  最小" : "L3 (mm)  最大";
-  const std::vector<std::pair<const char*, const char*>> lengths{
-      {"L2 (mm)  ネジ部", e.l2}, {l3Caption, e.l3}, {"最小長さ", e.min}, {"最大長さ", e.max}};
-  for (const auto& [caption, value] : lengths) {
-    if (c.noAnchor) {
-      EXPECT_EQ(ValueAfterCaption(run.out, caption), std::nullopt) << caption;
-    } else {
-      EXPECT_EQ(ValueAfterCaption(run.out, caption), value) << caption;
-    }
+  for (const char* text : kind.foreign) {
+    EXPECT_EQ(run.out.find(text), std::string::npos) << text << " in\n" << run.out;
   }
-  EXPECT_EQ(run.out.find(kNoAnchor) != std::string::npos, c.noAnchor);
+  for (const std::string_view message :
+       {worked_joints::kNoAnchorMessage, worked_joints::kTooShallowMessage}) {
+    EXPECT_EQ(run.out.find(message) != std::string::npos, message == c.message) << message;
+  }
+
+  const std::vector<std::pair<const char*, const char*>> lengths{
+      {kind.l2Caption, e.l2}, {kind.l3Caption, e.l3}, {"最小長さ", e.min}, {"最大長さ", e.max}};
+  if (!c.message.empty()) {
+    // The message and no length at all, not even an empty one.
+    for (const auto& [caption, value] : lengths)
+      EXPECT_EQ(ValueAfterCaption(run.out, caption), std::nullopt) << caption;
+    EXPECT_EQ(ValueAfterCaption(run.out, "推奨長さ"), std::nullopt);
+    return;
+  }
+  for (const auto& [caption, value] : lengths)
+    EXPECT_EQ(ValueAfterCaption(run.out, caption), value) << caption;
+  for (const std::string& rule : c.rules)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), rule), lines.end()) << rule << " in\n"
+                                                                        << run.out;
+  if (c.recommended) {
+    const std::optional<std::string> shown =
+        c.recommended->empty()
+            ? std::nullopt
+            : std::optional<std::string>(*c.recommended + " mm（" + *c.recommendedForm + "）");
+    EXPECT_EQ(ValueAfterCaption(run.out, "推奨長さ"), shown);
+  }
 }
 
-// The JSON number must be the window's text itself: 30, not 30.0; 3.9, not 3.9000000000000004.
-std::string JsonText(const nlohmann::json& value) {
-  return value.is_null() ? std::string() : value.dump();
-}
-
-TEST_P(JointReportTest, JsonWritesNumbersAsTheWindowDoesAndNullForEmpty) {
-  const WorkedJoint& c = GetParam();
+TEST_P(JointReportTest, JsonHasTheKeysInOrderAndNumbersAsTheWindowWritesThem) {
+  const JointCase& c = GetParam();
   const worked_joints::Results& e = c.expected;
-  Args args = ArgsOf(c);
-  args.insert(args.end(), {"--format", "json"});
-  const auto run = RunCli(args);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const auto json = nlohmann::json::parse(run.out);
-  const std::vector<std::pair<const char*, const char*>> expected{
+  const Json json = JsonReport(c.args);
+  ASSERT_TRUE(json.is_object());
+
+  std::vector<std::string> keys;
+  for (const auto& item : json.items()) keys.push_back(item.key());
+  std::vector<std::string> expectedKeys = kJointKeys;
+  if (c.kind == calc::kTappedHole)
+    expectedKeys.insert(expectedKeys.end(), kTappedKeys.begin(), kTappedKeys.end());
+  ASSERT_EQ(keys, expectedKeys);
+
+  const std::vector<std::pair<const char*, const char*>> results{
       {"total_thickness", e.total},
       {"flat_washer_total", e.flatTotal},
       {"spring_washer_total", e.springTotal},
@@ -81,31 +243,52 @@ TEST_P(JointReportTest, JsonWritesNumbersAsTheWindowDoesAndNullForEmpty) {
       {"l3", e.l3},
       {"min_length", e.min},
       {"max_length", e.max}};
-  for (const auto& [key, text] : expected) {
-    ASSERT_TRUE(json.contains(key)) << key;
-    EXPECT_EQ(JsonText(json[key]), text) << key;
-  }
-  if (c.noAnchor) {
-    EXPECT_EQ(json["message"], std::string(kNoAnchor));
+  for (const auto& [key, text] : results) EXPECT_EQ(JsonText(json.at(key)), text) << key;
+  if (c.message.empty()) {
+    EXPECT_TRUE(json.at("message").is_null());
   } else {
-    EXPECT_TRUE(json["message"].is_null());
+    EXPECT_EQ(json.at("message"), std::string(c.message));
+  }
+  if (c.recommended) {
+    EXPECT_EQ(JsonText(json.at("recommended_length")), *c.recommended);
+  }
+  if (c.kind == calc::kTappedHole) {
+    EXPECT_EQ(json.at("material"), c.material);
+    EXPECT_EQ(JsonText(json.at("engagement_factor")), c.factor);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedJoints, JointReportTest,
-                         testing::ValuesIn(worked_joints::kWorkedJoints), CaseName);
+INSTANTIATE_TEST_SUITE_P(WorkedJoints, JointReportTest, testing::ValuesIn(AllJoints()),
+                         [](const testing::TestParamInfo<JointCase>& info) {
+                           return info.param.name;
+                         });
 
-TEST(JointJsonTest, HasExactlyTheDocumentedKeysInOrder) {
-  const auto run = RunCli({"--size", "M12", "--plate", "10", "--format", "json"});
+// The README's example, character for character.
+TEST(JointReportTest, TappedM12SteelPlate10WholeReport) {
+  const auto run = RunCli({"--size", "M12", "--kind", "tapped", "--plate", "10"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const auto json = nlohmann::ordered_json::parse(run.out);
-  std::vector<std::string> keys;
-  for (const auto& item : json.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{
-                      "total_thickness", "flat_washer_total", "spring_washer_total", "washer_total",
-                      "l1", "l2", "l3", "min_length", "max_length", "message", "recommended_length",
-                      "stock_lengths", "shortest_stock_length_above_minimum", "recommended_thread",
-                      "longest_stock_length_below_minimum"}));
+  EXPECT_EQ(run.out,
+            "めねじ（タップ穴）の場合\n"
+            "ボルトサイズ          M12\n"
+            "ピッチ並目            1.75\n"
+            "締める厚さ 1 (mm)     10\n"
+            "平W 枚数              1\n"
+            "平W厚/枚  mm          2.5\n"
+            "スプリング W 枚数     1\n"
+            "SW厚/枚  mm           3\n"
+            "締める厚さ計          10\n"
+            "平W厚合計  mm         2.5\n"
+            "SW厚合計  mm          3\n"
+            "平＋SW厚合計  mm      5.5\n"
+            "L1 (mm)               15.5\n"
+            "めねじ深さ            \n"
+            "ねじ込み長さ          12\n"
+            "最小長さ              27.5\n"
+            "最大長さ              \n"
+            "最小長さ：ねじ込み長さ＝呼び径×1.0（鋼）で計算\n"
+            "最大長さ：めねじ深さの指定なし\n"
+            "推奨長さ              30 mm（全ねじ）\n"
+            "規格長さ              30（全ねじ）\n");
 }
 
 // A JSON library prints 345.926408797194 as 345.92640879719397; the window shows the former.
@@ -130,11 +313,11 @@ struct StockCase {
   std::optional<std::string> longestBelowLine;
   std::optional<std::string> shortestAboveLine;
   bool shortEngagement;  // the line that says the cap nut is not filled
-  nlohmann::json recommended;
-  nlohmann::json thread;
-  nlohmann::json lengths;  // [[length, fully threaded, thread], ...] or null
-  nlohmann::json longestBelow;
-  nlohmann::json shortestAbove;
+  Json recommended;
+  Json thread;
+  Json lengths;  // [[length, fully threaded, thread], ...] or null
+  Json longestBelow;
+  Json shortestAbove;
 };
 
 void PrintTo(const StockCase& c, std::ostream* os) {
@@ -160,21 +343,18 @@ TEST_P(StockReportTest, TextNamesTheLengthsTheirFormsAndTheOneToOrder) {
 
 TEST_P(StockReportTest, JsonListsEveryLengthWithItsThreading) {
   const StockCase& c = GetParam();
-  Args args = c.args;
-  args.insert(args.end(), {"--format", "json"});
-  const auto run = RunCli(args);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const auto json = nlohmann::json::parse(run.out);
-  EXPECT_EQ(json["recommended_length"], c.recommended);
-  EXPECT_EQ(json["recommended_thread"], c.thread);
-  EXPECT_EQ(json["longest_stock_length_below_minimum"], c.longestBelow);
-  EXPECT_EQ(json["shortest_stock_length_above_minimum"], c.shortestAbove);
+  const Json json = JsonReport(c.args);
+  ASSERT_TRUE(json.is_object());
+  EXPECT_EQ(json.at("recommended_length"), c.recommended);
+  EXPECT_EQ(json.at("recommended_thread"), c.thread);
+  EXPECT_EQ(json.at("longest_stock_length_below_minimum"), c.longestBelow);
+  EXPECT_EQ(json.at("shortest_stock_length_above_minimum"), c.shortestAbove);
   if (c.lengths.is_null()) {
-    EXPECT_TRUE(json["stock_lengths"].is_null());
+    EXPECT_TRUE(json.at("stock_lengths").is_null());
     return;
   }
-  nlohmann::json lengths = nlohmann::json::array();
-  for (const auto& item : json["stock_lengths"]) {
+  Json lengths = Json::array();
+  for (const auto& item : json.at("stock_lengths")) {
     lengths.push_back({item.at("length"), item.at("fully_threaded"), item.at("thread")});
   }
   EXPECT_EQ(lengths, c.lengths);
@@ -258,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   nullptr,
                   nullptr,
-                  nlohmann::json::array(),
+                  Json::array(),
                   nullptr,
                   50},
         // 46.1 to 49: no M4 is made longer than 40; 40 part-threaded runs out at 27.4 < 44.
@@ -271,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   nullptr,
                   nullptr,
-                  nlohmann::json::array(),
+                  Json::array(),
                   40,
                   nullptr},
         // L1 108, 123.25 to 159.5: no M12 is made longer than 120.
@@ -284,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   nullptr,
                   nullptr,
-                  nlohmann::json::array(),
+                  Json::array(),
                   120,
                   nullptr},
         // L1 28, 33.25 to 43: 35 leaves 3 mm of the 10 mm cap nut empty, 40 fills it.
@@ -361,11 +541,18 @@ TEST_P(RefusalTest, OneLineNamingOptionAndValueAndNothingElse) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   ASSERT_FALSE(run.err.empty());
-  EXPECT_EQ(cli_test::Lines(run.err).size(), 1u) << run.err;
+  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
   EXPECT_EQ(run.err.back(), '\n');
   EXPECT_TRUE(run.err.starts_with("boltlen-calc: ")) << run.err;
   for (const std::string& text : c.named)
     EXPECT_NE(run.err.find(text), std::string::npos) << run.err;
+}
+
+// A tapped joint that reads, with more options after it.
+Args Tapped(std::initializer_list<std::string> more) {
+  Args args{"--size", "M12", "--kind", "tapped", "--plate", "10"};
+  args.insert(args.end(), more);
+  return args;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -457,7 +644,37 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--kind", "'cap'", "--batch"}},
         RefusalCase{"BatchFileMissing",
                     {"--batch", "/nonexistent/joints.csv"},
-                    {"--batch", "'/nonexistent/joints.csv'"}}),
+                    {"--batch", "'/nonexistent/joints.csv'"}},
+        // The tapped hole's own options.
+        RefusalCase{"UnknownMaterial",
+                    Tapped({"--material", "wood"}),
+                    {"--material", "'wood'", "steel, cast-iron or aluminium"}},
+        RefusalCase{"EngagementZero", Tapped({"--engagement", "0"}), {"--engagement", "'0'"}},
+        RefusalCase{
+            "EngagementNegative", Tapped({"--engagement", "-12"}), {"--engagement", "'-12'"}},
+        RefusalCase{
+            "EngagementNotANumber", Tapped({"--engagement", "12mm"}), {"--engagement", "'12mm'"}},
+        RefusalCase{"ThreadDepthZero", Tapped({"--thread-depth", "0"}), {"--thread-depth", "'0'"}},
+        RefusalCase{
+            "ThreadDepthNegative", Tapped({"--thread-depth", "-1"}), {"--thread-depth", "'-1'"}},
+        RefusalCase{"ThreadDepthBeyondRange",
+                    Tapped({"--thread-depth", "1e999"}),
+                    {"--thread-depth", "'1e999'"}},
+        RefusalCase{"MaterialWithTheHexNut",
+                    {"--size", "M12", "--plate", "10", "--material", "steel"},
+                    {"--material", "'steel'", "tapped"}},
+        RefusalCase{"EngagementWithTheCapNut",
+                    {"--size", "M12", "--kind", "cap", "--engagement", "12"},
+                    {"--engagement", "'12'", "tapped"}},
+        RefusalCase{"ThreadDepthWithTheCutAnchor",
+                    {"--size", "M12", "--kind", "anchor", "--thread-depth", "20"},
+                    {"--thread-depth", "'20'", "tapped"}},
+        RefusalCase{"MaterialTwice",
+                    Tapped({"--material", "steel", "--material", "aluminium"}),
+                    {"--material", "'steel'", "'aluminium'"}},
+        RefusalCase{"ThreadDepthBesideBatch",
+                    {"--batch", "-", "--thread-depth", "20"},
+                    {"--thread-depth", "--batch"}}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 // Texts the window's fields would read as the same numbers are taken as they are.
@@ -475,12 +692,9 @@ class AcceptedFormsTest : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedFormsTest, Compute) {
   const AcceptedCase& c = GetParam();
-  Args args = c.args;
-  args.insert(args.end(), {"--format", "json"});
-  const auto run = RunCli(args);
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(nlohmann::json::parse(run.out)["l1"].dump(), c.l1);
+  const Json json = JsonReport(c.args);
+  ASSERT_TRUE(json.is_object());
+  EXPECT_EQ(JsonText(json.at("l1")), c.l1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -586,6 +800,120 @@ TEST(HelpTest, DocumentsEveryOptionOnStandardOutput) {
       EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
   }
+}
+
+TEST(HelpTest, DocumentsTheTappedHoleAndItsColumns) {
+  const auto run = RunCli({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* text : {"tapped", "--material", "--engagement", "--thread-depth", "cast-iron",
+                           "aluminium", "material,engagement,thread_depth"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+}
+
+// Output columns by name.
+std::string Cell(const std::vector<std::vector<std::string>>& table, std::size_t row,
+                 const std::string& column) {
+  const auto& header = table.at(0);
+  const auto at = std::find(header.begin(), header.end(), column);
+  if (at == header.end()) {
+    ADD_FAILURE() << "no column " << column;
+    return {};
+  }
+  return table.at(row + 1).at(static_cast<std::size_t>(at - header.begin()));
+}
+
+// A bolt list with every kind, the tapped hole's columns and bad rows among good ones.
+struct ListRow {
+  const char* name;
+  const char* row;
+  const char* l3;
+  const char* min;
+  const char* max;
+  const char* recommended;
+  const char* message;
+  const char* error;  // a text the error must contain; empty for none
+};
+
+const std::vector<ListRow>& MixedRows() {
+  static const std::vector<ListRow> rows{
+      {"HexNut", "M12,hex,10,12,,,,,,,,", "15.25", "45.25", "81.5", "50", "", ""},
+      {"CapNut", "M12,cap,10,12,,,,,,,,", "15", "35.25", "45", "40", "", ""},
+      {"CutAnchor", "M12,anchor,10,12,,,,,,,,", "37.5", "38", "65", "40", "", ""},
+      {"TappedDefaults", "M12,tapped,10,,,,,,,,,", "12", "27.5", "", "30", "", ""},
+      {"TappedCastIronDepth", "M12,tapped,10,,,,,,,cast-iron,,24", "18", "33.5", "39.5", "35", "",
+       ""},
+      {"TappedGivenEngagement", "M12,tapped,10,,,,,,,aluminium,15,", "15", "30.5", "", "35", "",
+       ""},
+      {"TappedTooShallow", "M12,tapped,10,,,,,,,,,10", "", "", "", "",
+       "めねじ深さがねじ込み長さより浅いです。", ""},
+      {"UnknownMaterial", "M12,tapped,10,,,,,,,wood,,", "", "", "", "", "", "material: 'wood'"},
+      {"ZeroEngagement", "M12,tapped,10,,,,,,,,0,", "", "", "", "", "", "engagement: '0'"},
+      {"NegativeDepth", "M12,tapped,10,,,,,,,,,-5", "", "", "", "", "", "thread_depth: '-5'"},
+      {"MaterialOnAHexNut", "M12,hex,10,,,,,,,steel,,", "", "", "", "", "", "material: 'steel'"},
+      {"NineCellsInATwelveColumnList", "M12,hex,10,12,,,,,", "", "", "", "", "", "column count"},
+      {"RowAfterTheBadOnesStillComputed", "M8,tapped,6,4,,,,,,,,12", "8", "21.6", "25.6", "25", "",
+       ""},
+  };
+  return rows;
+}
+
+TEST(TappedBoltListTest, EveryKindAndBadRowsMixed) {
+  std::string list =
+      "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+      "spring_washer_thickness,material,engagement,thread_depth\n";
+  for (const ListRow& row : MixedRows()) list += std::string(row.row) + "\n";
+  const auto run = RunCli({"--batch", "-"}, list);
+  EXPECT_EQ(run.status, 1);
+  const auto table = ParseCsv(run.out);
+  ASSERT_EQ(table.size(), MixedRows().size() + 1) << run.out;
+  EXPECT_EQ(table[0].size(), 1u + 12 + 15 + 1);
+  std::size_t errors = 0;
+  for (std::size_t i = 0; i < MixedRows().size(); ++i) {
+    const ListRow& c = MixedRows()[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Cell(table, i, "l3"), c.l3);
+    EXPECT_EQ(Cell(table, i, "min_length"), c.min);
+    EXPECT_EQ(Cell(table, i, "max_length"), c.max);
+    EXPECT_EQ(Cell(table, i, "recommended_length"), c.recommended);
+    EXPECT_EQ(Cell(table, i, "message"), c.message);
+    const std::string error = Cell(table, i, "error");
+    EXPECT_EQ(error.empty(), std::string(c.error).empty()) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    if (*c.error) ++errors;
+  }
+  EXPECT_EQ(Lines(run.err).size(), errors) << run.err;
+}
+
+// One optional column is enough to echo all twelve; the others take their defaults.
+TEST(TappedBoltListTest, AnyOptionalColumnEchoesAllTwelve) {
+  const Json rows = JsonReport({"--batch", "-"},
+                               "thread_depth,size,kind,plate1,plate2,plate3,flat_washers,"
+                               "flat_washer_thickness,spring_washers,spring_washer_thickness\n"
+                               "20,M12,tapped,10,,,,,,\n");
+  ASSERT_TRUE(rows.is_array());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("material"), "");
+  EXPECT_EQ(rows[0].at("engagement"), "");
+  EXPECT_EQ(rows[0].at("thread_depth"), "20");
+  EXPECT_EQ(JsonText(rows[0].at("max_length")), "35.5");
+  EXPECT_EQ(JsonText(rows[0].at("recommended_length")), "30");
+}
+
+// Without the optional columns a list's output is exactly what it always was.
+TEST(TappedBoltListTest, ListWithoutTheNewColumnsKeepsItsOutput) {
+  const auto run = RunCli({"--batch", "-"},
+                          "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,"
+                          "spring_washers,spring_washer_thickness\nM12,hex,10,12,,,,,\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "line,size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
+            "spring_washer_thickness,total_thickness,flat_washer_total,spring_washer_total,"
+            "washer_total,l1,l2,l3,min_length,max_length,message,recommended_length,stock_lengths,"
+            "shortest_stock_length_above_minimum,recommended_thread,longest_stock_length_below_"
+            "minimum,error\n"
+            "2,M12,hex,10,12,,,,,,22,5,3,8,30,10,15.25,45.25,81.5,,50,50FP 55FP 60F 65F 70F 80F,,"
+            "full-or-part,,\n");
 }
 
 }  // namespace
