@@ -236,22 +236,22 @@ class OrderListInWindowTest : public QObject {
     QTest::addColumn<ui::OrderEntry>("expected");
     // Washer counts as each kind's presets put them, thicknesses from M12's row (2.5, 3).
     QTest::newRow("hex nut") << u"Imageナット"_s << 0 << QString() << QString()
-                             << ui::OrderEntry{u"M12"_s, u"hex"_s, u"10"_s, u"12"_s, {},
-                                               u"2"_s,   u"2.5"_s, u"1"_s,  u"3"_s};
+                             << ui::EntryOfCells({"M12", "hex", "10", "12", "", "2", "2.5", "1",
+                                                  "3", "", "", ""});
     QTest::newRow("cap nut") << u"Image袋ナット"_s << 2 << u"20"_s << QString()
-                             << ui::OrderEntry{u"M12"_s, u"cap"_s, u"10"_s, u"12"_s, {},
-                                               u"2"_s,   u"2.5"_s, u"1"_s,  u"3"_s};
+                             << ui::EntryOfCells({"M12", "cap", "10", "12", "", "2", "2.5", "1",
+                                                  "3", "", "", ""});
     QTest::newRow("cut anchor") << u"Imagecutanchor"_s << 0 << QString() << QString()
-                                << ui::OrderEntry{u"M12"_s, u"anchor"_s, u"10"_s, u"12"_s, {},
-                                                  u"1"_s,   u"2.5"_s,    u"1"_s,  u"3"_s};
+                                << ui::EntryOfCells({"M12", "anchor", "10", "12", "", "1", "2.5",
+                                                     "1", "3", "", "", ""});
     QTest::newRow("tapped, steel, from the material")
         << u"Imageめねじ"_s << 0 << QString() << QString()
-        << ui::OrderEntry{u"M12"_s, u"tapped"_s, u"10"_s, u"12"_s, {},
-                          u"1"_s,   u"2.5"_s,    u"1"_s,  u"3"_s,  u"steel"_s};
+        << ui::EntryOfCells(
+               {"M12", "tapped", "10", "12", "", "1", "2.5", "1", "3", "steel", "", ""});
     QTest::newRow("tapped, aluminium, engagement and depth")
         << u"Imageめねじ"_s << 2 << u"20"_s << u"25"_s
-        << ui::OrderEntry{u"M12"_s, u"tapped"_s, u"10"_s, u"12"_s,        {},      u"1"_s,
-                          u"2.5"_s, u"1"_s,      u"3"_s,  u"aluminium"_s, u"20"_s, u"25"_s};
+        << ui::EntryOfCells(
+               {"M12", "tapped", "10", "12", "", "1", "2.5", "1", "3", "aluminium", "20", "25"});
   }
 
   void addTakesTheShownJoint() {
