@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli_test_support.h"
 #include "rows/batch_writer.h"
 #include "rows/bolt_list_row.h"
-#include "cli_test_support.h"
 
 namespace {
 
-using rows::Language;
 using cli_test::Lines;
 using cli_test::ParseCsv;
 using cli_test::RunCli;
 using cli_test::UniqueTempPath;
+using rows::Language;
 
 constexpr const char* kHeader =
     "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"
@@ -48,22 +48,6 @@ class OutputTable {
  private:
   std::vector<std::vector<std::string>> rows_;
 };
-
-const std::vector<std::string> kResultColumns{"total_thickness",
-                                              "flat_washer_total",
-                                              "spring_washer_total",
-                                              "washer_total",
-                                              "l1",
-                                              "l2",
-                                              "l3",
-                                              "min_length",
-                                              "max_length",
-                                              "message",
-                                              "recommended_length",
-                                              "stock_lengths",
-                                              "shortest_stock_length_above_minimum",
-                                              "recommended_thread",
-                                              "longest_stock_length_below_minimum"};
 
 // One row of a bolt list and what must come back for it.
 struct RowCase {
@@ -173,7 +157,7 @@ TEST_F(MixedBoltListTest, EveryRowComesBackInOrderWithItsResultsOrError) {
       EXPECT_EQ(error, "");
     } else {
       EXPECT_NE(error.find(c.error), std::string::npos) << error;
-      for (const std::string& column : kResultColumns)
+      for (const std::string& column : cli_test::kResultNames)
         EXPECT_EQ(table.Cell(i, column), "") << column;
     }
   }
@@ -921,14 +905,15 @@ TEST(QuantityColumnTest, AddsOnlyItsOwnColumn) {
 // quantity after the error, each row written by the shared row writer; run through --batch, such
 // a file comes out byte for byte as it went in.
 TEST(QuantityColumnTest, SavedOrderListIsItsOwnOutput) {
-  const std::vector<std::pair<std::array<std::string_view, rows::kFieldCount>, std::string>> entries{
-      {{"M12", "hex", "10", "12", "", "", "", "", "", "", "", ""}, "12"},
-      {{"M8", "cap", "5", "5", "5", "3", "1.6", "0", "2", "", "", ""}, "1"},
-      {{"M16", "anchor", "20", "", "", "", "", "", "", "", "", ""}, "99999"},
-      {{"M4", "anchor", "3", "", "", "", "", "", "", "", "", ""}, "2"},
-      {{"M10", "tapped", "8", "", "", "", "", "", "", "cast-iron", "", "25"}, "40"},
-      {{"M12", "tapped", "10", "", "", "", "", "", "", "aluminium", "20", "10"}, "7"},
-  };
+  const std::vector<std::pair<std::array<std::string_view, rows::kFieldCount>, std::string>>
+      entries{
+          {{"M12", "hex", "10", "12", "", "", "", "", "", "", "", ""}, "12"},
+          {{"M8", "cap", "5", "5", "5", "3", "1.6", "0", "2", "", "", ""}, "1"},
+          {{"M16", "anchor", "20", "", "", "", "", "", "", "", "", ""}, "99999"},
+          {{"M4", "anchor", "3", "", "", "", "", "", "", "", "", ""}, "2"},
+          {{"M10", "tapped", "8", "", "", "", "", "", "", "cast-iron", "", "25"}, "40"},
+          {{"M12", "tapped", "10", "", "", "", "", "", "", "aluminium", "20", "10"}, "7"},
+      };
   const auto format = rows::MakeCsvFormat(rows::kFieldCount);
   std::string saved(format->Opening());
   saved.insert(saved.size() - 1, ",quantity");
@@ -1020,11 +1005,11 @@ TEST(ExcelCellTest, ErrorAndQuantityCellsAreMarkedToo) {
   row.quantity = "+q";
   std::string excel;
   rows::MakeCsvFormat(rows::kCommonFieldCount, rows::CsvCells::kForExcel,
-                     rows::QuantityColumn::kAfterError)
+                      rows::QuantityColumn::kAfterError)
       ->AppendRow(excel, row, true);
   std::string plain;
   rows::MakeCsvFormat(rows::kCommonFieldCount, rows::CsvCells::kPlain,
-                     rows::QuantityColumn::kAfterError)
+                      rows::QuantityColumn::kAfterError)
       ->AppendRow(plain, row, true);
   EXPECT_EQ(excel, "2,'=x,,,,,,,,,,,,,,,,,,,,,,,,'-error,'+q\n");
   EXPECT_EQ(plain, "2,=x,,,,,,,,,,,,,,,,,,,,,,,,-error,+q\n");

@@ -14,8 +14,8 @@
 
 namespace {
 
-using rows::Language;
 using cli_test::RunCli;
+using rows::Language;
 
 // What one joint of a reading must hold: its line, the cells named, its quantity and a part of
 // its problem.

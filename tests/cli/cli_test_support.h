@@ -13,6 +13,23 @@
 
 namespace cli_test {
 
+// The results of a joint, in the order a bolt list's columns and a report's JSON keys give them.
+inline const std::vector<std::string> kResultNames{"total_thickness",
+                                                   "flat_washer_total",
+                                                   "spring_washer_total",
+                                                   "washer_total",
+                                                   "l1",
+                                                   "l2",
+                                                   "l3",
+                                                   "min_length",
+                                                   "max_length",
+                                                   "message",
+                                                   "recommended_length",
+                                                   "stock_lengths",
+                                                   "shortest_stock_length_above_minimum",
+                                                   "recommended_thread",
+                                                   "longest_stock_length_below_minimum"};
+
 struct CliRun {
   int status = -1;
   std::string out;

@@ -11,8 +11,8 @@
 
 namespace {
 
-using rows::Language;
 using cli_test::RunCli;
+using rows::Language;
 
 constexpr const char* kHeader =
     "size,kind,plate1,plate2,plate3,flat_washers,flat_washer_thickness,spring_washers,"

@@ -10,17 +10,17 @@
 #include <string_view>
 #include <vector>
 
-#include "rows/text.h"
 #include "cli_test_support.h"
 #include "joint_args.h"
+#include "rows/text.h"
 #include "tests/shared/tapped_joints.h"
 #include "tests/shared/worked_joints.h"
 
 namespace {
 
-using rows::Language;
 using cli_test::ArgsOf;
 using cli_test::RunCli;
+using rows::Language;
 using Args = std::vector<std::string>;
 
 // Kana, kanji and the full-width forms: what an English reader could not read. Other non-ASCII

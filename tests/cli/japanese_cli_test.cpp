@@ -13,9 +13,9 @@
 
 namespace {
 
-using rows::Language;
 using cli_test::Lines;
 using cli_test::RunCli;
+using rows::Language;
 using Args = std::vector<std::string>;
 
 constexpr const char* kHeader =

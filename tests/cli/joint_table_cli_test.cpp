@@ -93,22 +93,7 @@ const KindReport& KindReportOf(std::int16_t kind) {
                        [&](const KindReport& k) { return k.kind == kind; });
 }
 
-// The keys every joint's JSON has, in their order; a tapped hole adds two after them.
-const std::vector<std::string> kJointKeys{"total_thickness",
-                                          "flat_washer_total",
-                                          "spring_washer_total",
-                                          "washer_total",
-                                          "l1",
-                                          "l2",
-                                          "l3",
-                                          "min_length",
-                                          "max_length",
-                                          "message",
-                                          "recommended_length",
-                                          "stock_lengths",
-                                          "shortest_stock_length_above_minimum",
-                                          "recommended_thread",
-                                          "longest_stock_length_below_minimum"};
+// The keys a tapped hole adds after them.
 const std::vector<std::string> kTappedKeys{"material", "engagement_factor"};
 
 // A worked joint of any kind, as the command line enters it, with the results it must give.
@@ -228,7 +213,8 @@ TEST_P(JointReportTest, JsonHasTheKeysInOrderAndNumbersAsTheWindowWritesThem) {
 
   std::vector<std::string> keys;
   for (const auto& item : json.items()) keys.push_back(item.key());
-  std::vector<std::string> expectedKeys = kJointKeys;
+  // A tapped hole adds two keys after the results every joint has.
+  std::vector<std::string> expectedKeys = cli_test::kResultNames;
   if (c.kind == calc::kTappedHole)
     expectedKeys.insert(expectedKeys.end(), kTappedKeys.begin(), kTappedKeys.end());
   ASSERT_EQ(keys, expectedKeys);

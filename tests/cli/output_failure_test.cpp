@@ -83,8 +83,8 @@ TEST(EndlessListTest, StopsAtTheFirstFailedWrite) {
     FullDisk disk;
     std::ostream out(&disk);
     std::ostringstream err;
-    EXPECT_EQ(cli::Run({"--batch", "-", "--format", format}, in, out, err, rows::Language::kEnglish),
-              1);
+    EXPECT_EQ(
+        cli::Run({"--batch", "-", "--format", format}, in, out, err, rows::Language::kEnglish), 1);
     EXPECT_EQ(err.str(), "boltlen-calc: the output could not be written\n");
     EXPECT_LT(list.Given(), std::size_t{4} << 20);
   }
