@@ -80,7 +80,8 @@ inline constexpr std::array<FasteningKind, 4> kFasteningKinds{{
 // The kind with this code; the code must be one of the table's.
 const FasteningKind& FasteningKindFor(std::int16_t NATTO);
 
-// The kind with this name, exactly; nullptr for any other text.
+// The kind with this name ("hex"), typed in either case and either width, blanks around
+// (FoldedName); nullptr for any other text.
 const FasteningKind* FasteningKindNamed(std::string_view name);
 
 }  // namespace calc

@@ -1,5 +1,7 @@
 #include "size_table.h"
 
+#include "typed_names.h"
+
 #include <string>
 
 #include "number_characters.h"
@@ -28,17 +30,11 @@ std::optional<std::size_t> SizeIndexNamed(std::string_view name) {
 }
 
 std::optional<std::size_t> SizeIndexTyped(std::string_view typed) {
-  // The digits and blanks an input method types in full width are the ASCII ones.
-  const std::string folded = FoldedToAscii(typed);
+  // Nearly every size a list gives is a plain name: it is found without folding.
+  if (const auto plain = SizeIndexNamed(typed)) return plain;
+  const std::string folded = FoldedName(typed);
   std::string_view name = folded;
-  while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
-  while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
-  for (const std::string_view m : {"M", "m", "Ｍ", "ｍ"}) {
-    if (name.starts_with(m)) {
-      name.remove_prefix(m.size());
-      break;
-    }
-  }
+  if (name.starts_with('m')) name.remove_prefix(1);
   for (std::size_t index = 0; index < kSizeTable.size(); ++index) {
     if (name == kSizeTable[index].text.substr(1)) return index;
   }

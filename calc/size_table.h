@@ -39,9 +39,10 @@ inline constexpr std::array<SizeRow, 9> kSizeTable{{
 // included, names no row.
 std::optional<std::size_t> SizeIndexNamed(std::string_view name);
 
-// The row a text typed into the size list names, as a user types a size: its name with or
-// without the M, in either case and either width, blanks around ("M12", "m12", " 12 ", "Ｍ１２").
-// Only a whole name counts: "M1" and "1" on the way to "M12" name no row, nor does "M012".
+// The row a typed size names, in the size list and in boltlen-calc alike: its name with or
+// without the M, in either case and either width, blanks around ("M12", "m12", " 12 ", "Ｍ１２",
+// "　１２"; FoldedName). Only a whole name counts: "M1" and "1" on the way to "M12" name no row,
+// nor does "M012".
 std::optional<std::size_t> SizeIndexTyped(std::string_view typed);
 
 // Loads the row named by the size index text into the seven size members, all together. Only the

@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "conversions.h"
+#include "typed_names.h"
 
 namespace calc {
 
 const TappedMaterial* TappedMaterialNamed(std::string_view name) {
-  const auto material = std::find_if(kTappedMaterials.begin(), kTappedMaterials.end(),
-                                     [&](const TappedMaterial& m) { return m.name == name; });
-  return material == kTappedMaterials.end() ? nullptr : &*material;
+  const auto named = [](std::string_view text) -> const TappedMaterial* {
+    const auto material = std::find_if(kTappedMaterials.begin(), kTappedMaterials.end(),
+                                       [&](const TappedMaterial& m) { return m.name == text; });
+    return material == kTappedMaterials.end() ? nullptr : &*material;
+  };
+  if (const TappedMaterial* plain = named(name)) return plain;
+  return named(FoldedName(name));
 }
 
 void AddTappedHole(const TappedHole& hole, const CalculationState& state, KeisanOutputs& out) {

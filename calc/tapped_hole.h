@@ -33,7 +33,8 @@ inline constexpr std::array<TappedMaterial, 3> kTappedMaterials{{
      BOLTLEN_TEXT("TappedHole", "アルミ合金"), 2.0, "2.0"},
 }};
 
-// nullptr for a name not in the table.
+// The material with this name ("cast-iron"), typed in either case and either width, blanks
+// around (FoldedName); nullptr for a name not in the table.
 const TappedMaterial* TappedMaterialNamed(std::string_view name);
 
 // The context of the tapped hole's texts, for looking them up.

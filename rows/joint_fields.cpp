@@ -146,7 +146,7 @@ void ReadMeasures(const JointTexts& texts, JointReading& reading) {
     return;
   }
   if (const auto& material = text(Field::kMaterial)) {
-    tapped.material = calc::TappedMaterialNamed(Trimmed(*material));
+    tapped.material = calc::TappedMaterialNamed(*material);
     if (!tapped.material) return refuse(Field::kMaterial, kNotAMaterial, *material, kMaterialNames);
   }
   const std::array<std::pair<Field, std::optional<std::string_view>*>, 2> depths{{
@@ -173,12 +173,12 @@ JointReading ReadJoint(const JointTexts& texts) {
 
   const auto& size = texts[static_cast<std::size_t>(Field::kSize)];
   if (!size) return refuse(Field::kSize, kSizeMissing, {}, kSizeNames);
-  const auto sizeIndex = calc::SizeIndexNamed(Trimmed(*size));
+  const auto sizeIndex = calc::SizeIndexTyped(*size);
   if (!sizeIndex) return refuse(Field::kSize, kNotASize, *size, kSizeNames);
   reading.inputs.sizeIndex = *sizeIndex;
 
   if (const auto& kind = texts[static_cast<std::size_t>(Field::kKind)]) {
-    const calc::FasteningKind* fastening = calc::FasteningKindNamed(Trimmed(*kind));
+    const calc::FasteningKind* fastening = calc::FasteningKindNamed(*kind);
     if (!fastening) return refuse(Field::kKind, kNotAKind, *kind, kKindNames);
     reading.inputs.kind = fastening->NATTO;
   }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "calc/calculation_state.h"
+#include "calc/size_table.h"
+#include "tests/shared/typed_names.h"
 #include "tests/shared/worked_joints.h"
 #include "ui/main/main_window.h"
 #include "ui/toolkit/drop_down_list.h"
@@ -229,6 +231,17 @@ void MainWindowCalculationTest::typedSize_data() {
       << QStringList{u"replace list abc"_s, u"leave"_s} << u"-1"_s << QString() << u"input  M"_s;
   QTest::newRow("before any size, a typed size loads it")
       << QStringList{u"replace list M8"_s} << u"3"_s << u"M8"_s << u"M8"_s;
+
+  // Every spelling of a size that boltlen-calc accepts loads its size here, and every one it
+  // refuses keeps the loaded one.
+  for (const typed_names::Spelling& s : typed_names::kSpellings) {
+    if (s.what != typed_names::What::kSize) continue;
+    const QString typed = QString::fromUtf8(s.typed);
+    const auto row = s.names ? calc::SizeIndexNamed(s.names) : std::nullopt;
+    QTest::newRow(s.name) << QStringList{u"pick M4"_s, u"replace list "_s + typed}
+                          << (row ? QString::number(*row) : u"-1"_s)
+                          << (s.names ? QString::fromUtf8(s.names) : u"M4"_s) << typed;
+  }
 }
 
 void MainWindowCalculationTest::typedSize() {

@@ -153,7 +153,7 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
     html += Cell(entry.size);
     html += Cell(KindCaption(entry));
     html += Cell(PlatesText(entry));
-    const auto sizeIndex = calc::SizeIndexNamed(entry.size.trimmed().toStdString());
+    const auto sizeIndex = calc::SizeIndexTyped(entry.size.toStdString());
     const calc::SizeRow* size = sizeIndex ? &calc::kSizeTable[*sizeIndex] : nullptr;
     const calc::FasteningKind* kind = KindOf(entry);
     const auto count = [&](std::int16_t calc::WasherPresets::*washers) {
