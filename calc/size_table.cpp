@@ -1,10 +1,9 @@
 #include "size_table.h"
 
-#include "typed_names.h"
-
 #include <string>
 
 #include "number_characters.h"
+#include "typed_names.h"
 
 namespace calc {
 namespace {

@@ -38,6 +38,21 @@ std::size_t PrintableCharacterLength(std::string_view text) {
   return length;
 }
 
+// The code point of a character that prints as nothing or changes the direction of the text:
+// U+200B to U+200F, U+202A to U+202E, U+2060 to U+2064, U+2066 to U+2069, U+FEFF. 0 for any
+// other; text holds a well-formed character of `length` bytes.
+char32_t InvisibleCharacter(std::string_view text, std::size_t length) {
+  if (length != 3) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const char32_t point =
+      char32_t(byte(0) & 0x0F) << 12 | char32_t(byte(1) & 0x3F) << 6 | char32_t(byte(2) & 0x3F);
+  const bool invisible = (point >= 0x200B && point <= 0x200F) ||
+                         (point >= 0x202A && point <= 0x202E) ||
+                         (point >= 0x2060 && point <= 0x2064) ||
+                         (point >= 0x2066 && point <= 0x2069) || point == 0xFEFF;
+  return invisible ? point : 0;
+}
+
 }  // namespace
 
 std::string EchoedValue(std::string_view value, std::size_t maxCharacters) {
@@ -50,7 +65,12 @@ std::string EchoedValue(std::string_view value, std::size_t maxCharacters) {
       break;
     }
     const std::size_t length = PrintableCharacterLength(value);
-    if (length > 0) {
+    if (const char32_t invisible = length > 0 ? InvisibleCharacter(value, length) : 0) {
+      shown += "<U+";
+      for (const int shift : {12, 8, 4, 0}) shown += kHex[(invisible >> shift) & 0xF];
+      shown += '>';
+      value.remove_prefix(length);
+    } else if (length > 0) {
       shown += value.substr(0, length);
       value.remove_prefix(length);
     } else {

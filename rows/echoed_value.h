@@ -3,7 +3,9 @@
 // A value the user gave, as an error message shows it. A bolt list cell can hold anything: NUL
 // bytes, terminal escape sequences, a megabyte of digits. None of that may reach the terminal,
 // so a message shows the first few characters, each control character and each byte that is not
-// UTF-8 as \xNN, and "…" where the value was cut.
+// UTF-8 as \xNN, and "…" where the value was cut. A character that prints as nothing or turns the
+// text around (a byte order mark, a zero-width space, a direction mark) is named, "<U+FEFF>",
+// so that a cell that looks right and is refused shows why.
 
 #include <cstddef>
 #include <string>

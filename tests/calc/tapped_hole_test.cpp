@@ -91,11 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                              "最小長さ：ねじ込み長さ（指定値）で計算", "最大長さ：めねじ深さまで"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
+// Other spellings of the names (case, width, blanks) are in the shared table of typed names.
 TEST(TappedMaterials, AreFoundByTheirNamesOnly) {
   EXPECT_EQ(calc::TappedMaterialNamed("steel")->engagementFactor, 1.0);
   EXPECT_EQ(calc::TappedMaterialNamed("cast-iron")->engagementFactor, 1.5);
   EXPECT_EQ(calc::TappedMaterialNamed("aluminium")->engagementFactor, 2.0);
-  for (const char* other : {"", "Steel", "aluminum", "cast iron", "wood"}) {
+  for (const char* other : {"", "aluminum", "cast iron", "wood"}) {
     EXPECT_EQ(calc::TappedMaterialNamed(other), nullptr) << other;
   }
 }

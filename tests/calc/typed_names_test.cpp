@@ -60,8 +60,8 @@ TEST(FoldedNameTest, FoldsFullWidthAsciiCaseAndBlanksAround) {
       {"－．＿", "-._"},
       {"　a　b　", "a b"},  // an ideographic space inside stays a blank
       {"Ｍ12", "m12"},
-      {"鋼", "鋼"},            // other characters stay as they are
-      {"ｶﾞ", "ｶﾞ"},          // half-width katakana (U+FF76, U+FF9E) are not ASCII forms
+      {"鋼", "鋼"},              // other characters stay as they are
+      {"ｶﾞ", "ｶﾞ"},              // half-width katakana (U+FF76, U+FF9E) are not ASCII forms
       {"\xEF\xBC", "\xEF\xBC"},  // a character cut short stays as it is
   };
   for (const auto& [typed, folded] : cases) EXPECT_EQ(calc::FoldedName(typed), folded) << typed;

@@ -49,6 +49,23 @@ const std::vector<EchoCase>& EchoCases() {
       {"MegabyteCutAtForty", Repeated("1", 1000000) + "x", Repeated("1", 40) + "…"},
       {"FullWidthCountedByCharacter", Repeated("あ", 41), Repeated("あ", 40) + "…"},
       {"EscapedBytesCountAsCharacters", Repeated("\x1b", 41), Repeated("\\x1B", 40) + "…"},
+      // Characters that show as nothing, or turn the line around, are named.
+      {"ByteOrderMarkNamed",
+       "\xEF\xBB\xBF"
+       "10",
+       "<U+FEFF>10"},
+      {"ZeroWidthSpaceNamed",
+       "1\xE2\x80\x8B"
+       "0",
+       "1<U+200B>0"},
+      {"DirectionOverrideNamed",
+       "\xE2\x80\xAE"
+       "01",
+       "<U+202E>01"},
+      {"WordJoinerNamed", "1\xE2\x81\xA0", "1<U+2060>"},
+      {"NamedCountsAsOneCharacter", Repeated("\xEF\xBB\xBF", 41), Repeated("<U+FEFF>", 40) + "…"},
+      {"NeighboursPrintAsTheyAre", "\xE2\x80\x8A\xE2\x80\x90\xEF\xBB\xBE",
+       "\xE2\x80\x8A\xE2\x80\x90\xEF\xBB\xBE"},
   };
   return cases;
 }

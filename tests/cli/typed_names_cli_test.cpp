@@ -88,8 +88,8 @@ TEST_P(TypedNameCliTest, BoltListCellReadsAsTheCoreDoes) {
   const auto at = std::size_t(column - columns.begin());
   // The cell is echoed as it was given; everything after it is the plain name's.
   EXPECT_EQ(row[at], s.typed);
-  const auto error = std::size_t(std::find(columns.begin(), columns.end(), "error") -
-                                 columns.begin());
+  const auto error =
+      std::size_t(std::find(columns.begin(), columns.end(), "error") - columns.begin());
   ASSERT_LT(error, columns.size());
   if (!s.names) {
     EXPECT_EQ(run.status, 1);
@@ -102,8 +102,7 @@ TEST_P(TypedNameCliTest, BoltListCellReadsAsTheCoreDoes) {
   EXPECT_EQ(row, plainRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, TypedNameCliTest,
-                         testing::ValuesIn(typed_names::kSpellings),
+INSTANTIATE_TEST_SUITE_P(Spellings, TypedNameCliTest, testing::ValuesIn(typed_names::kSpellings),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

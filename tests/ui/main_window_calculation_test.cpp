@@ -232,15 +232,22 @@ void MainWindowCalculationTest::typedSize_data() {
   QTest::newRow("before any size, a typed size loads it")
       << QStringList{u"replace list M8"_s} << u"3"_s << u"M8"_s << u"M8"_s;
 
-  // Every spelling of a size that boltlen-calc accepts loads its size here, and every one it
-  // refuses keeps the loaded one.
+  // Every spelling of a size that boltlen-calc accepts loads its size here. One it refuses
+  // keeps the size loaded before it, typed key by key: M4, or the size a start of it named
+  // ("M12" on the way to "M12mm").
   for (const typed_names::Spelling& s : typed_names::kSpellings) {
     if (s.what != typed_names::What::kSize) continue;
     const QString typed = QString::fromUtf8(s.typed);
     const auto row = s.names ? calc::SizeIndexNamed(s.names) : std::nullopt;
+    QString kept = u"M4"_s;
+    for (qsizetype length = 1; length < typed.size(); ++length) {
+      if (const auto start = calc::SizeIndexTyped(typed.left(length).toStdString())) {
+        kept = QString::fromUtf8(calc::kSizeTable[*start].text);
+      }
+    }
     QTest::newRow(s.name) << QStringList{u"pick M4"_s, u"replace list "_s + typed}
                           << (row ? QString::number(*row) : u"-1"_s)
-                          << (s.names ? QString::fromUtf8(s.names) : u"M4"_s) << typed;
+                          << (s.names ? QString::fromUtf8(s.names) : kept) << typed;
   }
 }
 
