@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,12 @@ std::string Text(const char* text) {
   return text ? text : "";
 }
 
-rows::ChosenJoint ChosenOf(const worked_joints::WorkedJoint& worked) {
+// The fields both tables of worked joints have.
+template <typename Worked>
+rows::ChosenJoint ChosenOf(const Worked& worked, std::int16_t kind) {
   rows::ChosenJoint joint;
   joint.sizeIndex = calc::SizeIndexNamed(worked.size);
-  joint.kind = worked.kind;
+  joint.kind = kind;
   for (std::size_t i = 0; i < 3; ++i) joint.plates[i] = worked.plates[i];
   joint.flatWashers = Text(worked.washers.flatCount);
   joint.flatWasherThickness = Text(worked.washers.flatThickness);
@@ -34,15 +37,12 @@ rows::ChosenJoint ChosenOf(const worked_joints::WorkedJoint& worked) {
   return joint;
 }
 
+rows::ChosenJoint ChosenOf(const worked_joints::WorkedJoint& worked) {
+  return ChosenOf(worked, worked.kind);
+}
+
 rows::ChosenJoint ChosenOf(const worked_joints::TappedJoint& worked) {
-  rows::ChosenJoint joint;
-  joint.sizeIndex = calc::SizeIndexNamed(worked.size);
-  joint.kind = calc::kTappedHole;
-  for (std::size_t i = 0; i < 3; ++i) joint.plates[i] = worked.plates[i];
-  joint.flatWashers = Text(worked.washers.flatCount);
-  joint.flatWasherThickness = Text(worked.washers.flatThickness);
-  joint.springWashers = Text(worked.washers.springCount);
-  joint.springWasherThickness = Text(worked.washers.springThickness);
+  rows::ChosenJoint joint = ChosenOf(worked, calc::kTappedHole);
   joint.material = calc::TappedMaterialNamed(worked.material ? worked.material : "steel");
   joint.engagement = Text(worked.engagement);
   joint.threadDepth = Text(worked.threadDepth);
