@@ -6,6 +6,7 @@
 // nothing and must stay clear of the bottom of the tapped thread.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,24 +17,91 @@
 
 namespace calc {
 
-// The engagement a coarse thread needs in the tapped part, as a multiple of the nominal diameter:
-// common design practice.
-struct TappedMaterial {
-  std::string_view name;     // on the command line and in bolt lists
-  std::string_view caption;  // in the explanation of the minimum length
-  // The window's name, short enough for its boxes, and the one its order list and sheet use.
-  std::string_view shortCaption;
-  double engagementFactor;
-  std::string_view factorText;  // as the explanation writes it: "1.0"
+// An engagement as a multiple of the nominal diameter, and as the explanation writes it.
+struct EngagementFactor {
+  double value = 0.0;
+  std::string_view text;  // "1.25"; empty where a row has no factor
 };
 
-inline constexpr std::array<TappedMaterial, 3> kTappedMaterials{{
-    {"steel", BOLTLEN_TEXT("TappedHole", "鋼"), BOLTLEN_TEXT("TappedHole", "鋼"), 1.0, "1.0"},
-    {"cast-iron", BOLTLEN_TEXT("TappedHole", "鋳鉄"), BOLTLEN_TEXT("TappedHole", "鋳鉄"), 1.5,
-     "1.5"},
-    {"aluminium", BOLTLEN_TEXT("TappedHole", "アルミニウム合金"),
-     BOLTLEN_TEXT("TappedHole", "アルミ合金"), 2.0, "2.0"},
+// The strength classes of a bolt that the engagement table by class has columns for.
+inline constexpr std::array<std::string_view, 3> kStrengthClasses{"8.8", "10.9", "12.9"};
+
+// The material of the tapped part and the engagement a coarse thread needs in it. The first
+// three rows hold for any bolt (common design practice); the others are rows of a maker's table
+// by the bolt's strength class, and have an engagement only with a class.
+struct TappedMaterial {
+  std::string_view name;     // on the command line and in bolt lists
+  std::string_view caption;  // in the report
+  // The window's name, short enough for its boxes, and the one its order list and sheet use.
+  std::string_view shortCaption;
+  EngagementFactor common;  // whatever the bolt; empty for a row of the table by class
+  // The table by class, coarse thread, for 8.8, 10.9 and 12.9; empty for the other rows.
+  std::array<EngagementFactor, kStrengthClasses.size()> byClass{};
+  std::string_view tensileStrength;  // the part's Rm in N/mm², as the table gives it
+};
+
+// The rows by class are Bossard's "Recommended minimum lengths of engaged thread in cut internal
+// threads on components" (technical information F-039-EN), as its catalogue page reproduces it
+// (https://www.mastik.pt/wa_files/files/basic-html/page677.html), coarse thread, columns 8.8,
+// 10.9, 12.9: "S 235 (St37-2) > 360  1,0 · d  1,25 · d  1,4 · d"; "S 355 (St52-3) > 500
+// 0,9 · d  1,0 · d  1,2 · d"; "C45 V … 42CrMo 4 V > 800 (heat-treated structure)  0,8 · d
+// 0,9 · d  1,0 · d"; "GJL 250 (GG-25) > 220  1,0 · d  1,25 · d  1,4 · d". The maker found them
+// in trials from M6 to M16. Its aluminium rows are left out: the reproduction does not show
+// which of their figures belongs to which class.
+inline constexpr std::array<TappedMaterial, 7> kTappedMaterials{{
+    {"steel",
+     BOLTLEN_TEXT("TappedHole", "鋼"),
+     BOLTLEN_TEXT("TappedHole", "鋼"),
+     {1.0, "1.0"},
+     {},
+     {}},
+    {"cast-iron",
+     BOLTLEN_TEXT("TappedHole", "鋳鉄"),
+     BOLTLEN_TEXT("TappedHole", "鋳鉄"),
+     {1.5, "1.5"},
+     {},
+     {}},
+    {"aluminium",
+     BOLTLEN_TEXT("TappedHole", "アルミニウム合金"),
+     BOLTLEN_TEXT("TappedHole", "アルミ合金"),
+     {2.0, "2.0"},
+     {},
+     {}},
+    {"s235",
+     BOLTLEN_TEXT("TappedHole", "S235（St37-2）"),
+     BOLTLEN_TEXT("TappedHole", "S235"),
+     {},
+     {{{1.0, "1.0"}, {1.25, "1.25"}, {1.4, "1.4"}}},
+     "> 360"},
+    {"s355",
+     BOLTLEN_TEXT("TappedHole", "S355（St52-3）"),
+     BOLTLEN_TEXT("TappedHole", "S355"),
+     {},
+     {{{0.9, "0.9"}, {1.0, "1.0"}, {1.2, "1.2"}}},
+     "> 500"},
+    {"quenched-tempered",
+     BOLTLEN_TEXT("TappedHole", "調質鋼（C45V、42CrMo4V など）"),
+     BOLTLEN_TEXT("TappedHole", "調質鋼"),
+     {},
+     {{{0.8, "0.8"}, {0.9, "0.9"}, {1.0, "1.0"}}},
+     "> 800"},
+    {"gjl-250",
+     BOLTLEN_TEXT("TappedHole", "ねずみ鋳鉄 GJL 250（GG-25）"),
+     BOLTLEN_TEXT("TappedHole", "GJL 250"),
+     {},
+     {{{1.0, "1.0"}, {1.25, "1.25"}, {1.4, "1.4"}}},
+     "> 220"},
 }};
+
+// The factor of the material for a bolt of the class (none: no class given), or nullptr where
+// the pair has none: a row of the table by class without a class, or a class with a row that
+// holds for any bolt.
+const EngagementFactor* EngagementFactorFor(const TappedMaterial& material,
+                                            std::optional<std::size_t> strengthClass);
+
+// The class with this name ("10.9"), typed as a name is typed ("１０．９", blanks around);
+// nothing for any other text.
+std::optional<std::size_t> StrengthClassNamed(std::string_view name);
 
 // The material with this name ("cast-iron"), typed in either case and either width, blanks
 // around (FoldedName); nullptr for a name not in the table.
@@ -44,9 +112,17 @@ inline constexpr std::string_view kTappedHoleContext = "TappedHole";
 
 inline constexpr std::string_view kTooShallowMessage =
     BOLTLEN_TEXT("TappedHole", "めねじ深さがねじ込み長さより浅いです。");
+// The engagement table by class has no figure for the material and the class chosen.
+inline constexpr std::string_view kNeedsStrengthClassMessage =
+    BOLTLEN_TEXT("TappedHole", "この材質は強度区分を選んでください。");
+inline constexpr std::string_view kNotInClassTableMessage =
+    BOLTLEN_TEXT("TappedHole", "強度区分の表にない材質です。");
 
 struct TappedHole {
   const TappedMaterial* material = &kTappedMaterials[0];
+  // The bolt's strength class, a row of kStrengthClasses; none for the engagement whatever the
+  // bolt.
+  std::optional<std::size_t> strengthClass;
   // Texts of numbers above 0, in mm. No engagement: factor x d; no depth: no maximum length.
   std::optional<std::string_view> engagement;
   std::optional<std::string_view> threadDepth;
@@ -61,12 +137,16 @@ inline constexpr int kEndIncompleteThreadPitches = 2;
 // Fills L3 (the engagement), L2 (the thread depth), the minimum and the maximum length of a
 // calculation that ran with the size loaded and NATTO kTappedHole: the minimum is L1 + the
 // engagement + the end's incomplete thread, the maximum L1 + the thread depth - the same. A depth
-// shallower than the engagement shows the message instead of any length.
+// shallower than the engagement, or a material and class without a factor, shows its message
+// instead of any length.
 void AddTappedHole(const TappedHole& hole, const CalculationState& state, KeisanOutputs& out);
 
 // "最小長さ：ねじ込み長さ＝呼び径×1.0（鋼）＋2P で計算", and the maximum's explanation, in the
 // language of the lookup.
 std::string TappedMinimumRule(const TappedHole& hole, TextLookup lookup = Untranslated);
 std::string_view TappedMaximumRule(const TappedHole& hole, TextLookup lookup = Untranslated);
+// For an engagement from the table by class, the row it came from: "ねじ込み長さの表：Bossard
+// 推奨値（並目）、S235（St37-2）、Rm > 360 N/mm²、強度区分 8.8：1.0d"; empty otherwise.
+std::string EngagementTableRow(const TappedHole& hole, TextLookup lookup = Untranslated);
 
 }  // namespace calc

@@ -268,6 +268,10 @@ std::string JointText(const calc::JointInputs& in, const rows::JointResult& resu
   lines.Add(report::kMaximum, out.Labelmaxlh);
   lines.AddLine(calc::MinimumRule(in, lookup));
   lines.AddLine(calc::MaximumRule(in, lookup));
+  if (in.kind == calc::kTappedHole) {
+    if (const std::string row = calc::EngagementTableRow(in.tapped, lookup); !row.empty())
+      lines.AddLine(row);
+  }
   if (result.stock) AddStockLines(lines, *result.stock);
   return lines.Take();
 }
@@ -277,10 +281,16 @@ std::string JointJson(const calc::JointInputs& in, const rows::JointResult& resu
   rows::AppendResultJson(object, &result);
   if (in.kind == calc::kTappedHole) {
     object.String("material", in.tapped.material->name);
-    if (in.tapped.engagement) {
+    // Only with a class, so that a joint without one writes what it always has.
+    if (in.tapped.strengthClass) {
+      object.String("strength", calc::kStrengthClasses[*in.tapped.strengthClass]);
+    }
+    const calc::EngagementFactor* factor =
+        calc::EngagementFactorFor(*in.tapped.material, in.tapped.strengthClass);
+    if (in.tapped.engagement || !factor) {
       object.Null("engagement_factor");
     } else {
-      object.Number("engagement_factor", calc::NumberText(in.tapped.material->engagementFactor));
+      object.Number("engagement_factor", calc::NumberText(factor->value));
     }
   }
   return object.Take() + '\n';

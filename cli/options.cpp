@@ -28,7 +28,7 @@ constexpr std::string_view kDescription =
                  "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。");
 
 // Paragraphs, a blank line between each.
-constexpr std::array<std::string_view, 6> kFooter{
+constexpr std::array<std::string_view, 7> kFooter{
     BOLTLEN_TEXT("boltlen-calc/help",
                  R"(既定値はウィンドウと同じです: 平ワッシャーの枚数は締結の種類の値（六角ナットと
 袋ナットは 2 枚、カットアンカーとめねじは 1 枚）、スプリングワッシャーは常に 1 枚、
@@ -46,6 +46,17 @@ cast-iron 1.5、aluminium 2.0）を掛けた値か --engagement の値です。�
 なければそう出し、前後の規格長さとその理由を出します。指定しなければ最大長さはなく、
 推奨長さは最小長さ以上で最短の規格長さです。ねじ込み長さとめねじ深さは 0 より大きい mm の値です。--material、
 --engagement、--thread-depth は --kind tapped のときだけ指定できます。)"),
+    BOLTLEN_TEXT(
+        "boltlen-calc/help",
+        R"(強度区分（--strength、ボルトリストでは strength 列）: めねじのねじ込み長さをボルトの強度区分
+8.8、10.9、12.9 で決めます。材質は Bossard の推奨最小ねじ込み長さ（並目。M6〜M16 の試験に
+よる値）の表の行から選びます。係数は 8.8 / 10.9 / 12.9 の順に s235（S235、Rm > 360 N/mm²）
+1.0 / 1.25 / 1.4、s355（S355、Rm > 500）0.9 / 1.0 / 1.2、quenched-tempered（調質鋼、Rm > 800）
+0.8 / 0.9 / 1.0、gjl-250（ねずみ鋳鉄 GJL 250、Rm > 220）1.0 / 1.25 / 1.4 です。これらの材質には
+強度区分が要り、強度区分は steel、cast-iron、aluminium とは組み合わせません（--engagement を
+指定したときはどちらでもかまいません）。出力にはねじ込み長さを取った表の行を 1 行加え、
+--format json では strength が加わります。ボルトリストの見出しに strength 列があれば、入力の
+列は 13 列です。--strength は --kind tapped のときだけ指定できます。)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
         R"(出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に
@@ -103,7 +114,7 @@ struct OptionEntry {
   std::string_view help;
 };
 
-constexpr std::array<OptionEntry, 13> kOptions{{
+constexpr std::array<OptionEntry, 14> kOptions{{
     {"--size", rows::Field::kSize, "SIZE",
      BOLTLEN_TEXT("boltlen-calc/help", "ボルトサイズ: {sizes}（1 か所の計算では必須）")},
     {"--kind", rows::Field::kKind, "KIND",
@@ -123,11 +134,15 @@ constexpr std::array<OptionEntry, 13> kOptions{{
     {"--material", rows::Field::kMaterial, "MATERIAL",
      BOLTLEN_TEXT(
          "boltlen-calc/help",
-         "めねじ側の材質: steel（鋼、既定）、cast-iron（鋳鉄）、aluminium（アルミニウム合金）")},
+         "めねじ側の材質: steel（鋼、既定）、cast-iron（鋳鉄）、aluminium（アルミニウム合金）。\n"
+         "--strength と: s235、s355、quenched-tempered（調質鋼）、gjl-250（ねずみ鋳鉄）")},
     {"--engagement", rows::Field::kEngagement, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "めねじへのねじ込み長さ（既定: 呼び径 × 材質の係数）")},
     {"--thread-depth", rows::Field::kThreadDepth, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "めねじの使えるねじ深さ。最大長さが決まります")},
+    {"--strength", rows::Field::kStrength, "CLASS",
+     BOLTLEN_TEXT("boltlen-calc/help",
+                  "ボルトの強度区分: 8.8、10.9、12.9。ねじ込み長さを強度区分の表から取ります")},
     {"--format", std::nullopt, "FORMAT",
      BOLTLEN_TEXT("boltlen-calc/help",
                   "text（既定。--batch では CSV）、json、または excel（--batch のみ: Excel で\n"

@@ -52,8 +52,7 @@ enum class QuantityColumn { kNone, kAfterError };
 // is, as Excel reads it as that number. The plain CSV writes every cell as it is.
 enum class CsvCells { kPlain, kForExcel };
 
-// echoedInputs: how many of the inputs, in field order, each row repeats: the nine common ones,
-// or all when the list has a column of the tapped hole's.
+// echoedInputs: how many of the inputs, in field order, each row repeats (ListColumns).
 std::unique_ptr<BatchFormat> MakeCsvFormat(std::size_t echoedInputs,
                                            CsvCells cells = CsvCells::kPlain,
                                            QuantityColumn quantity = QuantityColumn::kNone);

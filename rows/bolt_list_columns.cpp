@@ -106,9 +106,15 @@ HeaderReading ReadListHeader(const CsvRecord& header, Language language) {
     return reading;
   }
   columns.headerColumns = header.cellCount;
-  const auto common = seen.begin() + kCommonFieldCount;
-  columns.echoedInputs =
-      std::find(common, seen.end(), true) == seen.end() ? kCommonFieldCount : kFieldCount;
+  // The tapped hole's columns come back when the list names one of them, the strength class's
+  // when it names that, so that a list made before there was one comes back as it was.
+  const auto tapped = seen.begin() + kCommonFieldCount;
+  const auto strength = seen.begin() + kFieldsBeforeStrength;
+  if (*strength) {
+    columns.echoedInputs = kFieldCount;
+  } else if (std::find(tapped, strength, true) != strength) {
+    columns.echoedInputs = kFieldsBeforeStrength;
+  }
   return reading;
 }
 

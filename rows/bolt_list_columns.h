@@ -27,9 +27,9 @@ struct ListColumns {
   std::array<std::size_t, kFieldCount> cellOfField;
   std::optional<std::size_t> quantityCell;  // set when the list has a quantity column
   std::size_t headerColumns = 0;
-  // The inputs each row repeats, in field order: the nine common ones, or all twelve when the
-  // header names one of the tapped hole's columns, so that a list without them comes back
-  // exactly as it always has.
+  // The inputs each row repeats, in field order: the nine common ones, the twelve before the
+  // strength class when the header names one of the tapped hole's other columns, or all when it
+  // names the class, so that a list without them comes back exactly as it always has.
   std::size_t echoedInputs = kCommonFieldCount;
 };
 

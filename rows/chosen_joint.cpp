@@ -29,6 +29,10 @@ JointTexts NumberTexts(const ChosenJoint& joint) {
   if (joint.kind == calc::kTappedHole) {
     set(Field::kEngagement, joint.engagement);
     set(Field::kThreadDepth, joint.threadDepth);
+    if (joint.strengthClass) {
+      texts[static_cast<std::size_t>(Field::kStrength)] =
+          calc::kStrengthClasses.at(*joint.strengthClass);
+    }
   }
   return texts;
 }

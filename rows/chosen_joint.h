@@ -31,6 +31,7 @@ struct ChosenJoint {
   std::string springWasherThickness;
   // For a tapped hole only; empty texts take the material's factor and no thread depth.
   const calc::TappedMaterial* material = nullptr;
+  std::optional<std::size_t> strengthClass;  // a row of calc::kStrengthClasses
   std::string engagement;
   std::string threadDepth;
 };

@@ -30,6 +30,18 @@ constexpr std::array<std::string_view, N> NamesOf(const std::array<Row, N>& rows
 constexpr auto kSizeNames = NamesOf(calc::kSizeTable, &calc::SizeRow::text);
 constexpr auto kKindNames = NamesOf(calc::kFasteningKinds, &calc::FasteningKind::name);
 constexpr auto kMaterialNames = NamesOf(calc::kTappedMaterials, &calc::TappedMaterial::name);
+// The materials of the engagement table by class, which a class goes with.
+constexpr auto kClassMaterialNames = [] {
+  constexpr auto classed = [](const calc::TappedMaterial& m) { return m.common.text.empty(); };
+  std::array<std::string_view,
+             std::count_if(calc::kTappedMaterials.begin(), calc::kTappedMaterials.end(), classed)>
+      names;
+  std::size_t next = 0;
+  for (const calc::TappedMaterial& m : calc::kTappedMaterials) {
+    if (classed(m)) names[next++] = m.name;
+  }
+  return names;
+}();
 
 constexpr std::string_view kNotANumber =
     BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値ではありません。");
@@ -49,6 +61,12 @@ constexpr std::string_view kNotAKind = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は締結の種類ではありません。%3 を指定してください。");
 constexpr std::string_view kNotAMaterial = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」はめねじの材質ではありません。%3 を指定してください。");
+constexpr std::string_view kNotAStrengthClass = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」は強度区分ではありません。%3 を指定してください。");
+constexpr std::string_view kNeedsStrengthClass = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」のねじ込み長さには強度区分（%3）の指定が要ります。");
+constexpr std::string_view kClassWithoutTableMaterial = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」は強度区分の表の材質 %3 と指定してください。");
 constexpr std::string_view kTappedOnly = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
 
@@ -101,8 +119,10 @@ std::optional<std::string_view> CountProblem(std::string_view text) {
 }
 
 // Reads the fields after the size and the kind into the reading, whose size and kind are set;
-// stops at the first field refused.
-void ReadMeasures(const JointTexts& texts, JointReading& reading) {
+// stops at the first field refused. A material chosen from the table is taken in place of the
+// material's text.
+void ReadMeasures(const JointTexts& texts, JointReading& reading,
+                  const calc::TappedMaterial* chosenMaterial = nullptr) {
   // By reference: copies of the optional texts cost more than the checks on a long list.
   const auto text = [&](Field field) -> const std::optional<std::string_view>& {
     return texts[static_cast<std::size_t>(field)];
@@ -140,12 +160,15 @@ void ReadMeasures(const JointTexts& texts, JointReading& reading) {
 
   calc::TappedHole& tapped = reading.inputs.tapped;
   if (reading.inputs.kind != calc::kTappedHole) {
-    for (const Field field : {Field::kMaterial, Field::kEngagement, Field::kThreadDepth}) {
+    for (const Field field :
+         {Field::kMaterial, Field::kEngagement, Field::kThreadDepth, Field::kStrength}) {
       if (const auto& given = text(field)) return refuse(field, kTappedOnly, *given);
     }
     return;
   }
-  if (const auto& material = text(Field::kMaterial)) {
+  if (chosenMaterial) {
+    tapped.material = chosenMaterial;
+  } else if (const auto& material = text(Field::kMaterial)) {
     tapped.material = calc::TappedMaterialNamed(*material);
     if (!tapped.material) return refuse(Field::kMaterial, kNotAMaterial, *material, kMaterialNames);
   }
@@ -159,6 +182,21 @@ void ReadMeasures(const JointTexts& texts, JointReading& reading) {
       *target = *depth;
     }
   }
+  const auto& strength = text(Field::kStrength);
+  if (strength) {
+    tapped.strengthClass = calc::StrengthClassNamed(*strength);
+    if (!tapped.strengthClass) {
+      return refuse(Field::kStrength, kNotAStrengthClass, *strength, calc::kStrengthClasses);
+    }
+  }
+  // A given engagement needs no factor; without one, the material and the class must have one.
+  if (tapped.engagement || calc::EngagementFactorFor(*tapped.material, tapped.strengthClass)) {
+    return;
+  }
+  if (strength)
+    return refuse(Field::kStrength, kClassWithoutTableMaterial, *strength, kClassMaterialNames);
+  refuse(Field::kMaterial, kNeedsStrengthClass,
+         text(Field::kMaterial).value_or(tapped.material->name), calc::kStrengthClasses);
 }
 
 }  // namespace
@@ -191,8 +229,7 @@ JointReading ReadJointOfSize(std::size_t sizeIndex, std::int16_t kind,
   JointReading reading;
   reading.inputs.sizeIndex = sizeIndex;
   reading.inputs.kind = kind;
-  ReadMeasures(texts, reading);
-  if (material && !reading.error) reading.inputs.tapped.material = material;
+  ReadMeasures(texts, reading, material);
   return reading;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The nine inputs of one joint as texts, checked before the calculation sees them. The window
+// The inputs of one joint as texts, checked before the calculation sees them. The window
 // takes whatever is typed; a script or a bolt list deserves a clear refusal instead, so a plate
 // that does not read, a negative thickness or a count of 1.5 is named here. The command-line
 // options and the bolt list columns share these checks and differ only in the field names.
@@ -28,13 +28,17 @@ enum class Field : std::size_t {
   kFlatWasherThickness,
   kSpringWashers,
   kSpringWasherThickness,
-  kMaterial,  // the last three for a tapped hole only
+  kMaterial,  // the last four for a tapped hole only
   kEngagement,
   kThreadDepth,
+  kStrength,  // the bolt's strength class, for the engagement table by class
 };
-inline constexpr std::size_t kFieldCount = 12;
-// Every joint has the first nine; a bolt list may leave the tapped hole's three out.
+inline constexpr std::size_t kFieldCount = 13;
+// Every joint has the first nine; a bolt list may leave the tapped hole's out.
 inline constexpr std::size_t kCommonFieldCount = 9;
+// The fields before the strength class: a list without the class's column, and an order list
+// without a class in any row, is written with these, as it was before the class was known.
+inline constexpr std::size_t kFieldsBeforeStrength = 12;
 
 // The bolt list's column of each field, in the order of the fields.
 inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
@@ -48,11 +52,12 @@ inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
                                                                         "spring_washer_thickness",
                                                                         "material",
                                                                         "engagement",
-                                                                        "thread_depth"};
+                                                                        "thread_depth",
+                                                                        "strength"};
 
 // Unset texts take the window's defaults: hex nut, no plate, the kind's washer counts and the
-// size's washer thicknesses; for a tapped hole steel, an engagement of the material's factor
-// times the diameter and no thread depth. The size has no default.
+// size's washer thicknesses; for a tapped hole steel, no strength class, an engagement of the
+// material's factor times the diameter and no thread depth. The size has no default.
 using JointTexts = std::array<std::optional<std::string_view>, kFieldCount>;
 
 // Why a field was refused, kept apart from the words so that one refusal can be told in either

@@ -549,6 +549,18 @@
         <comment>between two lengths</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>ボルトの強度区分</source>
+        <translation>Strength class</translation>
+    </message>
+    <message>
+        <source>この材質は強度区分を選んでください。</source>
+        <translation>Choose a strength class.</translation>
+    </message>
+    <message>
+        <source>強度区分の表にない材質です。</source>
+        <translation>Not in the class table.</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -810,6 +822,54 @@
         <source>最大長さ：めねじ深さ−2P まで</source>
         <translation>Maximum: up to the thread depth − 2P</translation>
     </message>
+    <message>
+        <source>最小長さ：ねじ込み長さ＝呼び径×%1（%2、強度区分 %3）＋2P で計算</source>
+        <translation>Minimum: engagement = %1 x diameter (%2, class %3) + 2P</translation>
+    </message>
+    <message>
+        <source>ねじ込み長さの表：Bossard 推奨値（並目）、%1、Rm %2 N/mm²、強度区分 %3：%4d</source>
+        <translation>Engagement table: Bossard&apos;s recommended minimum (coarse thread), %1, Rm %2 N/mm², class %3: %4d</translation>
+    </message>
+    <message>
+        <source>S235（St37-2）</source>
+        <translation>S235 (St37-2)</translation>
+    </message>
+    <message>
+        <source>S235</source>
+        <translation>S235</translation>
+    </message>
+    <message>
+        <source>S355（St52-3）</source>
+        <translation>S355 (St52-3)</translation>
+    </message>
+    <message>
+        <source>S355</source>
+        <translation>S355</translation>
+    </message>
+    <message>
+        <source>調質鋼（C45V、42CrMo4V など）</source>
+        <translation>Quenched and tempered steel (C45V, 42CrMo4V and others)</translation>
+    </message>
+    <message>
+        <source>調質鋼</source>
+        <translation>QT steel</translation>
+    </message>
+    <message>
+        <source>ねずみ鋳鉄 GJL 250（GG-25）</source>
+        <translation>Grey cast iron GJL 250 (GG-25)</translation>
+    </message>
+    <message>
+        <source>GJL 250</source>
+        <translation>GJL 250</translation>
+    </message>
+    <message>
+        <source>この材質は強度区分を選んでください。</source>
+        <translation>This material needs a strength class.</translation>
+    </message>
+    <message>
+        <source>強度区分の表にない材質です。</source>
+        <translation>The material is not in the table by strength class.</translation>
+    </message>
 </context>
 <context>
     <name>boltlen-calc/help</name>
@@ -872,10 +932,6 @@ nothing on standard output).</translation>
     <message>
         <source>スプリングワッシャー 1 枚の厚さ（既定: サイズの値）</source>
         <translation>thickness of one spring washer (default: the size&apos;s)</translation>
-    </message>
-    <message>
-        <source>めねじ側の材質: steel（鋼、既定）、cast-iron（鋳鉄）、aluminium（アルミニウム合金）</source>
-        <translation>tapped part: steel (default), cast-iron or aluminium</translation>
     </message>
     <message>
         <source>めねじへのねじ込み長さ（既定: 呼び径 × 材質の係数）</source>
@@ -1025,6 +1081,37 @@ maximum the report says so and names the lengths on either side with what is wro
 Without it there is no maximum, and the recommended length is the shortest stock length at or
 above the minimum. Engagement and depth are mm above 0. --material, --engagement and
 --thread-depth go with --kind tapped only.</translation>
+    </message>
+    <message>
+        <source>強度区分（--strength、ボルトリストでは strength 列）: めねじのねじ込み長さをボルトの強度区分
+8.8、10.9、12.9 で決めます。材質は Bossard の推奨最小ねじ込み長さ（並目。M6〜M16 の試験に
+よる値）の表の行から選びます。係数は 8.8 / 10.9 / 12.9 の順に s235（S235、Rm &gt; 360 N/mm²）
+1.0 / 1.25 / 1.4、s355（S355、Rm &gt; 500）0.9 / 1.0 / 1.2、quenched-tempered（調質鋼、Rm &gt; 800）
+0.8 / 0.9 / 1.0、gjl-250（ねずみ鋳鉄 GJL 250、Rm &gt; 220）1.0 / 1.25 / 1.4 です。これらの材質には
+強度区分が要り、強度区分は steel、cast-iron、aluminium とは組み合わせません（--engagement を
+指定したときはどちらでもかまいません）。出力にはねじ込み長さを取った表の行を 1 行加え、
+--format json では strength が加わります。ボルトリストの見出しに strength 列があれば、入力の
+列は 13 列です。--strength は --kind tapped のときだけ指定できます。</source>
+        <translation>Strength class (--strength, in a bolt list the strength column): the engagement in a tapped hole
+follows the bolt&apos;s strength class 8.8, 10.9 or 12.9. The material is then a row of Bossard&apos;s
+recommended minimum lengths of engaged thread (coarse thread; values from trials from M6 to
+M16). The factors for 8.8 / 10.9 / 12.9 are: s235 (S235, Rm &gt; 360 N/mm²) 1.0 / 1.25 / 1.4,
+s355 (S355, Rm &gt; 500) 0.9 / 1.0 / 1.2, quenched-tempered (quenched and tempered steel,
+Rm &gt; 800) 0.8 / 0.9 / 1.0, gjl-250 (grey cast iron GJL 250, Rm &gt; 220) 1.0 / 1.25 / 1.4.
+These materials need a class, and a class goes with none of steel, cast-iron and aluminium
+(with --engagement, either is fine). The report adds the row of the table the engagement came
+from, and --format json adds strength. With a strength column in a bolt list&apos;s header, each row
+repeats 13 input columns. --strength is for --kind tapped only.</translation>
+    </message>
+    <message>
+        <source>めねじ側の材質: steel（鋼、既定）、cast-iron（鋳鉄）、aluminium（アルミニウム合金）。
+--strength と: s235、s355、quenched-tempered（調質鋼）、gjl-250（ねずみ鋳鉄）</source>
+        <translation>tapped part: steel (default), cast-iron or aluminium;
+with --strength: s235, s355, quenched-tempered or gjl-250</translation>
+    </message>
+    <message>
+        <source>ボルトの強度区分: 8.8、10.9、12.9。ねじ込み長さを強度区分の表から取ります</source>
+        <translation>the bolt&apos;s strength class: 8.8, 10.9 or 12.9; the engagement comes from the table by class</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1315,18 @@ above the minimum. Engagement and depth are mm above 0. --material, --engagement
     <message>
         <source>--batch の標準入力は出力先と同じファイルです。出力は別のファイルにしてください。</source>
         <translation>--batch: standard input is the file the output goes to; write the output to another file</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は強度区分ではありません。%3 を指定してください。</source>
+        <translation>%1: &apos;%2&apos; is not a strength class; give %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」のねじ込み長さには強度区分（%3）の指定が要ります。</source>
+        <translation>%1: &apos;%2&apos; needs a strength class (%3) for its engagement</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は強度区分の表の材質 %3 と指定してください。</source>
+        <translation>%1: &apos;%2&apos; goes with a material of the table by class: %3</translation>
     </message>
 </context>
 <context>

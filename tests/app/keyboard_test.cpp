@@ -326,8 +326,8 @@ class KeyboardTest : public QObject {
     QTest::addColumn<bool>("english");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("order");
-    const QStringList panel{u"CmdPanel"_s, u"Imageめねじ"_s, u"Combo材質"_s, u"Textねじ込み"_s,
-                            u"Textめねじ深さ"_s};
+    const QStringList panel{u"CmdPanel"_s,     u"Imageめねじ"_s,   u"Combo材質"_s,
+                            u"Textねじ込み"_s, u"Combo強度区分"_s, u"Textめねじ深さ"_s};
     const QStringList wrap{u"Commandend"_s, u"Textboltl1"_s};
     for (const bool english : {false, true}) {
       const auto row = [english](const char* name) -> QTestData& {

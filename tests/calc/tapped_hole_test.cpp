@@ -94,13 +94,136 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Other spellings of the names (case, width, blanks) are in the shared table of typed names.
 TEST(TappedMaterials, AreFoundByTheirNamesOnly) {
-  EXPECT_EQ(calc::TappedMaterialNamed("steel")->engagementFactor, 1.0);
-  EXPECT_EQ(calc::TappedMaterialNamed("cast-iron")->engagementFactor, 1.5);
-  EXPECT_EQ(calc::TappedMaterialNamed("aluminium")->engagementFactor, 2.0);
+  EXPECT_EQ(calc::TappedMaterialNamed("steel")->common.value, 1.0);
+  EXPECT_EQ(calc::TappedMaterialNamed("cast-iron")->common.value, 1.5);
+  EXPECT_EQ(calc::TappedMaterialNamed("aluminium")->common.value, 2.0);
   for (const char* other : {"", "aluminum", "cast iron", "wood"}) {
     EXPECT_EQ(calc::TappedMaterialNamed(other), nullptr) << other;
   }
 }
+
+// The engagement table by the bolt's strength class, cell by cell as the maker's table states
+// it (coarse thread; Bossard F-039-EN as reproduced on the Mastik catalogue's page 677):
+// S 235 1,0 / 1,25 / 1,4 d, S 355 0,9 / 1,0 / 1,2 d, heat-treated C45 V … 42CrMo 4 V 0,8 / 0,9 /
+// 1,0 d, GJL 250 1,0 / 1,25 / 1,4 d, for 8.8 / 10.9 / 12.9.
+struct ClassCell {
+  const char* material;
+  const char* strengthClass;
+  double factor;
+  const char* tensileStrength;
+};
+
+constexpr ClassCell kSourceTable[] = {
+    {"s235", "8.8", 1.0, "> 360"},
+    {"s235", "10.9", 1.25, "> 360"},
+    {"s235", "12.9", 1.4, "> 360"},
+    {"s355", "8.8", 0.9, "> 500"},
+    {"s355", "10.9", 1.0, "> 500"},
+    {"s355", "12.9", 1.2, "> 500"},
+    {"quenched-tempered", "8.8", 0.8, "> 800"},
+    {"quenched-tempered", "10.9", 0.9, "> 800"},
+    {"quenched-tempered", "12.9", 1.0, "> 800"},
+    {"gjl-250", "8.8", 1.0, "> 220"},
+    {"gjl-250", "10.9", 1.25, "> 220"},
+    {"gjl-250", "12.9", 1.4, "> 220"},
+};
+
+TEST(EngagementByClass, EveryCellIsTheSourcesFigure) {
+  std::size_t rowsByClass = 0;
+  for (const calc::TappedMaterial& material : calc::kTappedMaterials) {
+    if (material.common.text.empty()) ++rowsByClass;
+  }
+  // Every row of the table by class is in the source's table, and every cell of it here.
+  EXPECT_EQ(rowsByClass * calc::kStrengthClasses.size(), std::size(kSourceTable));
+  for (const ClassCell& cell : kSourceTable) {
+    SCOPED_TRACE(std::string(cell.material) + " " + cell.strengthClass);
+    const calc::TappedMaterial* material = calc::TappedMaterialNamed(cell.material);
+    ASSERT_NE(material, nullptr);
+    const auto strengthClass = calc::StrengthClassNamed(cell.strengthClass);
+    ASSERT_TRUE(strengthClass.has_value());
+    const calc::EngagementFactor* factor = calc::EngagementFactorFor(*material, strengthClass);
+    ASSERT_NE(factor, nullptr);
+    EXPECT_EQ(factor->value, cell.factor);
+    // The text the explanation writes is the same number.
+    EXPECT_EQ(std::stod(std::string(factor->text)), cell.factor);
+    EXPECT_EQ(material->tensileStrength, cell.tensileStrength);
+    // Without a class the row has no factor.
+    EXPECT_EQ(calc::EngagementFactorFor(*material, std::nullopt), nullptr);
+  }
+  // The materials for any bolt take no class.
+  for (const char* name : {"steel", "cast-iron", "aluminium"}) {
+    for (std::size_t strengthClass = 0; strengthClass < calc::kStrengthClasses.size();
+         ++strengthClass) {
+      EXPECT_EQ(calc::EngagementFactorFor(*calc::TappedMaterialNamed(name), strengthClass), nullptr)
+          << name;
+    }
+  }
+}
+
+TEST(EngagementByClass, ClassesAreReadAsNamesAre) {
+  EXPECT_EQ(calc::StrengthClassNamed("8.8"), 0u);
+  EXPECT_EQ(calc::StrengthClassNamed(" 10.9 "), 1u);
+  EXPECT_EQ(calc::StrengthClassNamed("１２．９"), 2u);
+  for (const char* other : {"", "9.8", "10,9", "8", "12.9.", "8.8 8.8"}) {
+    EXPECT_EQ(calc::StrengthClassNamed(other), std::nullopt) << other;
+  }
+}
+
+// M12 with a 10 mm plate (L1 15.5, 2P 3.5): the engagement from the class, or the message that
+// says which of the two is missing, and the report's lines that name the table's row.
+struct ClassJointCase {
+  const char* name;
+  const char* material;
+  std::optional<std::size_t> strengthClass;
+  const char* engagement;
+  const char* l3;
+  const char* minimum;
+  const char* message;
+  const char* minimumRule;
+  const char* tableRow;
+};
+
+class EngagementByClassJointTest : public testing::TestWithParam<ClassJointCase> {};
+
+TEST_P(EngagementByClassJointTest, TakesTheFactorOfItsRow) {
+  const ClassJointCase& c = GetParam();
+  calc::JointInputs in = worked_joints::JointInputsOf("M12", calc::kTappedHole, {"10", "", ""}, {});
+  in.tapped.material = calc::TappedMaterialNamed(c.material);
+  ASSERT_NE(in.tapped.material, nullptr);
+  in.tapped.strengthClass = c.strengthClass;
+  in.tapped.engagement = Given(c.engagement);
+  const calc::KeisanOutputs out = calc::ComputeJoint(in);
+  EXPECT_EQ(out.Textboltl1, "15.5");
+  EXPECT_EQ(out.Textboltl3.value_or(""), c.l3);
+  EXPECT_EQ(out.Labelminlh, c.minimum);
+  EXPECT_EQ(out.LabelinfoCaption.value_or(""), c.message);
+  EXPECT_EQ(out.LabelinfoVisible, *c.message != '\0');
+  if (!*c.message) EXPECT_EQ(calc::MinimumRule(in), c.minimumRule);
+  EXPECT_EQ(calc::EngagementTableRow(in.tapped), c.tableRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, EngagementByClassJointTest,
+    testing::Values(
+        ClassJointCase{"S235Class109", "s235", 1, nullptr, "15", "34", "",
+                       "最小長さ：ねじ込み長さ＝呼び径×1.25（S235、強度区分 10.9）＋2P で計算",
+                       "ねじ込み長さの表：Bossard 推奨値（並目）、S235（St37-2）、Rm > 360 "
+                       "N/mm²、強度区分 10.9：1.25d"},
+        ClassJointCase{"QuenchedTemperedClass88", "quenched-tempered", 0, nullptr, "9.6", "28.6",
+                       "", "最小長さ：ねじ込み長さ＝呼び径×0.8（調質鋼、強度区分 8.8）＋2P で計算",
+                       "ねじ込み長さの表：Bossard 推奨値（並目）、調質鋼（C45V、42CrMo4V "
+                       "など）、Rm > 800 N/mm²、強度区分 8.8：0.8d"},
+        ClassJointCase{"GivenEngagementWinsOverTheClass", "gjl-250", 2, "20", "20", "39", "",
+                       "最小長さ：ねじ込み長さ（指定値）＋2P で計算", ""},
+        ClassJointCase{"SteelWithoutAClassAsAlways", "steel", std::nullopt, nullptr, "12", "31", "",
+                       "最小長さ：ねじ込み長さ＝呼び径×1.0（鋼）＋2P で計算", ""},
+        ClassJointCase{"TableMaterialWithoutAClass", "s355", std::nullopt, nullptr, "", "",
+                       "この材質は強度区分を選んでください。", "", ""},
+        ClassJointCase{"ClassWithAMaterialForAnyBolt", "aluminium", 0, nullptr, "", "",
+                       "強度区分の表にない材質です。", "", ""}),
+    [](const testing::TestParamInfo<ClassJointCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // Without a maximum the joint takes the shortest length at or above its minimum that suits it.
 struct AboveCase {

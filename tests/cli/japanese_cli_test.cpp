@@ -116,9 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--size", "M12", "--kind", "tapped", "--material", "iron"},
                     "",
                     "boltlen-calc: --material の値「iron」はめねじの材質ではありません。steel、"
-                    "cast-iron または aluminium を指定してください。\n",
-                    "boltlen-calc: --material: 'iron' is not a material; give steel, cast-iron or "
-                    "aluminium\n"},
+                    "cast-iron、aluminium、s235、s355、quenched-tempered または gjl-250 "
+                    "を指定してください。\n",
+                    "boltlen-calc: --material: 'iron' is not a material; give steel, cast-iron, "
+                    "aluminium, s235, s355, quenched-tempered or gjl-250\n"},
+        // The engagement by the bolt's strength class: a class the table has, with a material
+        // of the table.
+        MessageCase{
+            "NotAStrengthClass",
+            {"--size", "M12", "--kind", "tapped", "--material", "s235", "--strength", "9.8"},
+            "",
+            "boltlen-calc: --strength の値「9.8」は強度区分ではありません。8.8、10.9 "
+            "または 12.9 を指定してください。\n",
+            "boltlen-calc: --strength: '9.8' is not a strength class; give 8.8, 10.9 or "
+            "12.9\n"},
+        MessageCase{"TableMaterialWithoutClass",
+                    {"--size", "M12", "--kind", "tapped", "--material", "ＧＪＬ－２５０"},
+                    "",
+                    "boltlen-calc: --material の値「ＧＪＬ－２５０」のねじ込み長さには強度区分"
+                    "（8.8、10.9 または 12.9）の指定が要ります。\n",
+                    "boltlen-calc: --material: 'ＧＪＬ－２５０' needs a strength class (8.8, 10.9 "
+                    "or 12.9) for its engagement\n"},
+        MessageCase{
+            "ClassWithMaterialForAnyBolt",
+            {"--size", "M12", "--kind", "tapped", "--material", "cast-iron", "--strength", "10.9"},
+            "",
+            "boltlen-calc: --strength の値「10.9」は強度区分の表の材質 s235、s355、"
+            "quenched-tempered または gjl-250 と指定してください。\n",
+            "boltlen-calc: --strength: '10.9' goes with a material of the table by class: "
+            "s235, s355, quenched-tempered or gjl-250\n"},
+        MessageCase{"StrengthForAHexNut",
+                    {"--size", "M12", "--strength", "8.8"},
+                    "",
+                    "boltlen-calc: --strength の値「8.8」は締結の種類が tapped "
+                    "のときだけ指定できます。\n",
+                    "boltlen-calc: --strength: '8.8' is for the tapped kind only\n"},
         MessageCase{"EngagementZero",
                     {"--size", "M12", "--kind", "tapped", "--engagement", "0"},
                     "",

@@ -665,7 +665,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The tapped hole's own options.
         RefusalCase{"UnknownMaterial",
                     Tapped({"--material", "wood"}),
-                    {"--material", "'wood'", "steel, cast-iron or aluminium"}},
+                    {"--material", "'wood'", "steel, cast-iron, aluminium, s235"}},
         RefusalCase{"EngagementZero", Tapped({"--engagement", "0"}), {"--engagement", "'0'"}},
         RefusalCase{
             "EngagementNegative", Tapped({"--engagement", "-12"}), {"--engagement", "'-12'"}},
@@ -912,8 +912,52 @@ TEST(TappedBoltListTest, AnyOptionalColumnEchoesAllTwelve) {
   EXPECT_EQ(rows[0].at("material"), "");
   EXPECT_EQ(rows[0].at("engagement"), "");
   EXPECT_EQ(rows[0].at("thread_depth"), "24");
+  // The strength class's column comes back only when the list has it.
+  EXPECT_FALSE(rows[0].contains("strength"));
   EXPECT_EQ(JsonText(rows[0].at("max_length")), "36");
   EXPECT_EQ(JsonText(rows[0].at("recommended_length")), "35");
+}
+
+// The engagement by the bolt's strength class. M12 with a 10 mm plate: L1 15.5, and the
+// bolt's end takes 2P = 3.5 mm of incomplete thread.
+TEST(TappedBoltListTest, StrengthColumnTakesTheEngagementFromTheTableByClass) {
+  const std::vector<ListRow> rows{
+      {"S235Class88", "M12,tapped,10,s235,,,8.8", "12", "31", "", "35", "", ""},
+      {"S355Class88", "M12,tapped,10,s355,,,8.8", "10.8", "29.8", "", "30", "", ""},
+      {"QuenchedTemperedClass129", "M12,tapped,10,quenched-tempered,,,12.9", "12", "31", "", "35",
+       "", ""},
+      {"GreyCastIronClass129FullWidth", "M12,tapped,10,GJL-250,,,１２．９", "16.8", "35.8", "",
+       "40", "", ""},
+      // 35.8 to 32: no length between.
+      {"S235Class129WithDepth", "M12,tapped,10,s235,,20,12.9", "16.8", "35.8", "32", "", "", ""},
+      {"GivenEngagementNeedsNoClass", "M12,tapped,10,s235,20,,", "20", "39", "", "40", "", ""},
+      {"TableMaterialWithoutClass", "M12,tapped,10,s235,,,", "", "", "", "", "",
+       "material: 's235' needs a strength class"},
+      {"ClassWithMaterialForAnyBolt", "M12,tapped,10,steel,,,10.9", "", "", "", "", "",
+       "strength: '10.9' goes with a material"},
+      {"NotAClass", "M12,tapped,10,s235,,,9.8", "", "", "", "", "", "strength: '9.8'"},
+      {"ClassOnAHexNut", "M12,hex,10,,,,8.8", "", "", "", "", "", "strength: '8.8'"},
+  };
+  std::string list = "size,kind,plate1,material,engagement,thread_depth,strength\n";
+  for (const ListRow& row : rows) list += std::string(row.row) + "\n";
+  const auto run = RunCli({"--batch", "-"}, list, rows::Language::kEnglish);
+  EXPECT_EQ(run.status, 1);
+  const auto table = ParseCsv(run.out);
+  ASSERT_EQ(table.size(), rows.size() + 1) << run.out;
+  // Every input column comes back, the class's last of them.
+  EXPECT_EQ(table[0].size(), 1u + 13 + 15 + 1);
+  EXPECT_EQ(table[0][13], "strength");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ListRow& c = rows[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Cell(table, i, "l3"), c.l3);
+    EXPECT_EQ(Cell(table, i, "min_length"), c.min);
+    EXPECT_EQ(Cell(table, i, "max_length"), c.max);
+    EXPECT_EQ(Cell(table, i, "recommended_length"), c.recommended);
+    const std::string error = Cell(table, i, "error");
+    EXPECT_EQ(error.empty(), std::string(c.error).empty()) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
 }
 
 // Without the optional columns a list's output is exactly what it always was.

@@ -12,6 +12,7 @@
 #include "calc/joint.h"
 #include "calc/size_table.h"
 #include "calc/tapped_hole.h"
+#include "rows/chosen_joint.h"
 #include "tests/shared/tapped_joints.h"
 #include "ui/main/colours.h"
 #include "ui/main/main_window.h"
@@ -122,6 +123,8 @@ class ExtensionPanelTest : public QObject {
   void noBoltFromInputThatDoesNotRead();
   void orderListFrame();
   void shownJoint();
+  void strengthClassBox_data();
+  void strengthClassBox();
 };
 
 void ExtensionPanelTest::tappedHoleAsTheCommandLine_data() {
@@ -169,7 +172,7 @@ void ExtensionPanelTest::tappedHoleAsTheCommandLine() {
     QCOMPARE(minimumRule, QString::fromStdString(calc::MinimumRule(in)));
   } else {
     QVERIFY2(minimumRule.startsWith(u"最小長さ：ねじ込み"_s) &&
-                 minimumRule.contains(QString::fromUtf8(in.tapped.material->factorText)) &&
+                 minimumRule.contains(QString::fromUtf8(in.tapped.material->common.text)) &&
                  minimumRule.contains(u"（"_s + Materials(w)->currentText() + u"）"_s),
              qPrintable(minimumRule));
   }
@@ -485,6 +488,82 @@ void ExtensionPanelTest::shownJoint() {
   QCOMPARE(shallow.message, u"めねじ深さがねじ込み長さより浅いです。"_s);
   QCOMPARE(shallow.minimum, QString());
   QCOMPARE(shallow.recommendedLength, std::nullopt);
+}
+
+void ExtensionPanelTest::strengthClassBox_data() {
+  QTest::addColumn<QString>("material");
+  QTest::addColumn<int>("strengthEntry");  // 0: "指定なし"
+  QTest::addColumn<QString>("engagement");
+  QTest::addColumn<QString>("minimumRule");  // empty where the message shows instead
+  QTest::addColumn<QString>("message");
+  // M12, a 10 mm plate: L1 15.5.
+  QTest::newRow("S235 10.9") << u"s235"_s << 2 << QString()
+                             << u"最小長さ：ねじ込み1.25d＋2P（S235 10.9）"_s << QString();
+  QTest::newRow("grey cast iron 12.9")
+      << u"gjl-250"_s << 3 << QString() << u"最小長さ：ねじ込み1.4d＋2P（GJL 250 12.9）"_s
+      << QString();
+  QTest::newRow("steel without a class, as always")
+      << u"steel"_s << 0 << QString() << u"最小長さ：ねじ込み1.0d＋2P（鋼）"_s << QString();
+  QTest::newRow("a table's material without a class")
+      << u"s355"_s << 0 << QString() << QString() << u"この材質は強度区分を選んでください。"_s;
+  QTest::newRow("a class with cast iron")
+      << u"cast-iron"_s << 1 << QString() << QString() << u"強度区分の表にない材質です。"_s;
+  QTest::newRow("a given engagement needs no class")
+      << u"s355"_s << 0 << u"20"_s << u"最小長さ：ねじ込み長さ（指定値）＋2P で計算"_s << QString();
+}
+
+// The class chosen in its box gives what boltlen-calc --strength gives for the same joint, and
+// the joint the window hands the order list carries it.
+void ExtensionPanelTest::strengthClassBox() {
+  QFETCH(QString, material);
+  QFETCH(int, strengthEntry);
+  QFETCH(QString, engagement);
+  QFETCH(QString, minimumRule);
+  QFETCH(QString, message);
+  Form入力1 w;
+  w.Show();
+  TappedJoint joint = worked_joints::kTappedJoints[0];
+  const std::string materialName = material.toStdString();
+  const std::string engagementText = engagement.toStdString();
+  joint.material = materialName.c_str();
+  joint.engagement = engagement.isEmpty() ? nullptr : engagementText.c_str();
+  QCOMPARE(joint.size, "M12");
+  Enter(w, joint);
+  if (QTest::currentTestFailed()) return;
+  auto* strength = Find<QComboBox>(w, u"Combo強度区分"_s);
+  QCOMPARE(strength->count(), 4);
+  QCOMPARE(strength->currentText(), u"指定なし"_s);
+  strength->setCurrentIndex(strengthEntry);
+
+  calc::JointInputs in = CoreInputs(joint);
+  if (strengthEntry > 0) in.tapped.strengthClass = std::size_t(strengthEntry - 1);
+  const calc::KeisanOutputs core = calc::ComputeJoint(in);
+  QCOMPARE(Field(w, u"Textboltl1")->text(), u"15.5"_s);
+  QCOMPARE(Field(w, u"Textboltl3")->text(), FromCore(core.Textboltl3));
+  QCOMPARE(Label(w, u"Labelminlh")->caption(), QString::fromStdString(core.Labelminlh));
+  QCOMPARE(Label(w, u"Labelinfo")->isVisible(), !message.isEmpty());
+  if (!message.isEmpty()) {
+    QCOMPARE(Label(w, u"Labelinfo")->caption(), message);
+    QCOMPARE(Label(w, u"Labelminlh")->caption(), QString());
+    QCOMPARE(w.ShownJoint().recommendedLength, std::nullopt);
+  } else {
+    QVERIFY(!core.Labelminlh.empty());
+    QCOMPARE(Label(w, u"Labelsaishou")->caption(), minimumRule);
+  }
+
+  const ui::CurrentJoint shown = w.ShownJoint();
+  QCOMPARE(shown.joint.material, calc::TappedMaterialNamed(materialName));
+  QCOMPARE(shown.joint.strengthClass, in.tapped.strengthClass);
+  const auto cells = rows::CellsOf(shown.joint);
+  QCOMPARE(cells[std::size_t(rows::Field::kStrength)],
+           strengthEntry > 0 ? std::string(calc::kStrengthClasses[std::size_t(strengthEntry - 1)])
+                             : std::string());
+
+  // Back to no class: the material's own factor, or its message, as before a class was chosen.
+  strength->setCurrentIndex(0);
+  in.tapped.strengthClass.reset();
+  QCOMPARE(Label(w, u"Labelminlh")->caption(),
+           QString::fromStdString(calc::ComputeJoint(in).Labelminlh));
 }
 
 BOLTLEN_WIDGET_TEST_MAIN(ExtensionPanelTest)

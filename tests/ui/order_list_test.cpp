@@ -19,11 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "ui/toolkit/print_dialog.h"
 #include "ui/order/order_list_widget.h"
+#include "ui/toolkit/print_dialog.h"
 
 using namespace Qt::StringLiterals;
 using ui::OrderEntry;
@@ -297,6 +298,20 @@ void OrderListTest::savedListReadsBack_data() {
                                  Tapped(u"M8"_s, u"5"_s, u"aluminium"_s, {}, u"10"_s, 8),
                                  Joint(u"M20"_s, u"hex"_s, {u"30"_s})}
       << 0;
+  // The strength class's column is saved only by a list that has a class in one of its rows.
+  const auto withClass = [](OrderEntry entry, const QString& strength) {
+    entry.strength = strength;
+    return entry;
+  };
+  QTest::newRow("tapped holes by strength class, one refused")
+      << std::vector<OrderEntry>{withClass(Tapped(u"M12"_s, u"10"_s, u"s235"_s, {}, {}, 4),
+                                           u"10.9"_s),
+                                 withClass(Tapped(u"M16"_s, u"12"_s, u"gjl-250"_s, {}, u"40"_s),
+                                           u"12.9"_s),
+                                 Tapped(u"M10"_s, u"8"_s, u"cast-iron"_s, {}, {}),
+                                 withClass(Tapped(u"M12"_s, u"10"_s, u"steel"_s, {}, {}), u"8.8"_s),
+                                 Joint(u"M20"_s, u"hex"_s, {u"30"_s})}
+      << 1;
   QTest::newRow("refused rows among good ones, texts that need quotes")
       << std::vector<OrderEntry>{Joint(u"M12"_s, u"hex"_s, {u"-1"_s}, 5),
                                  Joint(u"M12"_s, u"hex"_s, {u"1,5"_s}),
@@ -322,6 +337,9 @@ void OrderListTest::savedListReadsBack() {
   const QList<QByteArray> lines = saved.readAll().split('\n');
   QCOMPARE(lines.size(), qsizetype(entries.size()) + 2);  // the header, the rows, the last end
   QVERIFY(lines.front().endsWith(",error,quantity"));
+  const bool anyClass = std::any_of(entries.begin(), entries.end(),
+                                    [](const OrderEntry& e) { return !e.strength.isEmpty(); });
+  QCOMPARE(lines.front().contains(",thread_depth,strength,"), anyClass);
   QByteArray withoutQuantity;
   for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
     const QByteArray quantity =

@@ -64,7 +64,12 @@ void Form入力1::ConnectPanel() {
     Combo材質->addItem(toolkit::Translated(calc::kTappedHoleContext, material.shortCaption));
   }
   connect(CmdPanel, &QPushButton::clicked, this, &Form入力1::CmdPanel_Click);
+  Combo強度区分->addItem(QCoreApplication::translate("Form入力1", "指定なし"));
+  for (const std::string_view strengthClass : calc::kStrengthClasses) {
+    Combo強度区分->addItem(toolkit::FromUtf8(strengthClass));
+  }
   connect(Combo材質, &QComboBox::currentIndexChanged, this, &Form入力1::Combo材質_Click);
+  connect(Combo強度区分, &QComboBox::currentIndexChanged, this, &Form入力1::Combo強度区分_Click);
   connect(Textねじ込み, &QLineEdit::textChanged, this, &Form入力1::Textねじ込み_Change,
           Qt::DirectConnection);
   connect(Textめねじ深さ, &QLineEdit::textChanged, this, &Form入力1::Textめねじ深さ_Change,
@@ -133,6 +138,9 @@ void Form入力1::ClosePanel() {
 void Form入力1::Combo材質_Click() {
   KEISAN();
 }
+void Form入力1::Combo強度区分_Click() {
+  KEISAN();
+}
 void Form入力1::Textねじ込み_Change() {
   KEISAN();
 }
@@ -140,11 +148,22 @@ void Form入力1::Textめねじ深さ_Change() {
   KEISAN();
 }
 
+const calc::TappedMaterial* Form入力1::MaterialShown() const {
+  return &calc::kTappedMaterials[static_cast<std::size_t>(std::max(0, Combo材質->currentIndex()))];
+}
+
+std::optional<std::size_t> Form入力1::StrengthClassShown() const {
+  // The first entry is no class.
+  const int index = Combo強度区分->currentIndex();
+  if (index <= 0) return std::nullopt;
+  return static_cast<std::size_t>(index - 1);
+}
+
 calc::TappedHole Form入力1::TappedHoleShown(const std::string& engagement,
                                             const std::string& depth) const {
   calc::TappedHole hole;
-  const int material = std::max(0, Combo材質->currentIndex());
-  hole.material = &calc::kTappedMaterials[static_cast<std::size_t>(material)];
+  hole.material = MaterialShown();
+  hole.strengthClass = StrengthClassShown();
   // An empty field gives no value: the engagement from the material, no maximum length.
   if (!engagement.empty()) hole.engagement = engagement;
   if (!depth.empty()) hole.threadDepth = depth;
@@ -156,11 +175,19 @@ void Form入力1::ShowTappedRules(const calc::TappedHole& hole) {
   // the material: the command line's sentence is too long for the box, so the window says the
   // same in fewer words, with the material as its list names it.
   QString minimum = toolkit::FromUtf8(calc::TappedMinimumRule(hole, toolkit::TranslatedUtf8));
-  if (!hole.engagement) {
+  const calc::EngagementFactor* factor =
+      calc::EngagementFactorFor(*hole.material, hole.strengthClass);
+  if (!hole.engagement && !factor) {
+    // The message says what is missing; no engagement to explain.
+    minimum = QCoreApplication::translate("Form入力1", "最小長さ：");
+  } else if (!hole.engagement) {
+    QString material = toolkit::Translated(calc::kTappedHoleContext, hole.material->shortCaption);
+    if (hole.strengthClass) {
+      material += u' ' + toolkit::FromUtf8(calc::kStrengthClasses[*hole.strengthClass]);
+    }
     minimum = QCoreApplication::translate("Form入力1", "最小長さ：ねじ込み%1d＋2P（%2）",
                                           "the engagement from the material: factor, material")
-                  .arg(toolkit::FromUtf8(hole.material->factorText),
-                       toolkit::Translated(calc::kTappedHoleContext, hole.material->shortCaption));
+                  .arg(toolkit::FromUtf8(factor->text), material);
   }
   Labelsaishou->setCaption(minimum);
   Labelsaidai->setCaption(
@@ -241,8 +268,8 @@ ui::CurrentJoint Form入力1::ShownJoint() const {
   inputs.springWasherThickness = asRead(TextSW厚);
   // The other kinds take none of the tapped hole's inputs.
   if (inputs.kind == calc::kTappedHole) {
-    inputs.material =
-        &calc::kTappedMaterials[static_cast<std::size_t>(std::max(0, Combo材質->currentIndex()))];
+    inputs.material = MaterialShown();
+    inputs.strengthClass = StrengthClassShown();
     inputs.engagement = asRead(Textねじ込み);
     inputs.threadDepth = asRead(Textめねじ深さ);
   }

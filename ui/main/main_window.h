@@ -126,6 +126,7 @@ class Form入力1 : public toolkit::Window {
   void OpenPanel();
   void ClosePanel();  // a tapped hole chosen gives way to the hex nut
   void Combo材質_Click();
+  void Combo強度区分_Click();
   void Textねじ込み_Change();
   void Textめねじ深さ_Change();
   // Puts the order list into its frame in the panel; the window owns it from then on and drops
@@ -230,6 +231,9 @@ class Form入力1 : public toolkit::Window {
   void BindPanelControls();
   void ConnectPanel();
   calc::TappedHole TappedHoleShown(const std::string& engagement, const std::string& depth) const;
+  // The panel's material and the bolt's strength class, none for "指定なし".
+  const calc::TappedMaterial* MaterialShown() const;
+  std::optional<std::size_t> StrengthClassShown() const;
   void ShowTappedRules(const calc::TappedHole& hole);
   void ShowBoltToOrder(const ui::StockLengthTexts& stock);
   // "入力エラー: 締める厚さ 1 が数値ではありません" for the first field that gives no usable
@@ -240,6 +244,7 @@ class Form入力1 : public toolkit::Window {
   toolkit::Label* Labelめねじ = nullptr;
   QComboBox* Combo材質 = nullptr;
   toolkit::TextField* Textねじ込み = nullptr;
+  QComboBox* Combo強度区分 = nullptr;  // "指定なし", then the classes of the table by class
   toolkit::TextField* Textめねじ深さ = nullptr;
   toolkit::Label* Label推奨 = nullptr;
   toolkit::Label* Label規格長さ = nullptr;

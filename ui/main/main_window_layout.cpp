@@ -263,8 +263,10 @@ constexpr ControlRow kPanel[] = {
     {"Imageめねじ", Kind::Picture, ":/pictures/tapped_hole.svg", 11085, 1260, 2475, 3645, kWindowFont, {.hidden = true}},
     {"Label材質", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "めねじ側の材質"), 13740, 1260, 4185, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
     {"Combo材質", Kind::Choice, "", 13740, 1545, 2700, 405, Gothic(12), {.hidden = true}},
-    {"Labelねじ込み", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ (mm)"), 13740, 2070, 4185, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Labelねじ込み", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ (mm)"), 13740, 2070, 2160, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
     {"Textねじ込み", Kind::TextField, "", 13740, 2355, 1800, 450, GothicBold(14.25), {.back = kLightYellow, .hidden = true}, Align::Right},
+    {"Label強度区分", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルトの強度区分"), 15900, 2070, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Combo強度区分", Kind::Choice, "", 15900, 2355, 2025, 405, Gothic(12), {.hidden = true}},
     {"Labelめねじ深さ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ (mm)"), 13740, 2940, 4185, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
     {"Textめねじ深さ", Kind::TextField, "", 13740, 3225, 1800, 450, GothicBold(14.25), {.back = kLightYellow, .hidden = true}, Align::Right},
     {"Label注文", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "注文するボルト"), 13740, 3870, 4185, 300, GothicBold(11.25), {.text = kBlack, .hidden = true}, Align::Left},
@@ -287,6 +289,7 @@ constexpr AccessibleName kPanelAccessibleNames[] = {
     {"Imageめねじ", QT_TRANSLATE_NOOP("Form入力1", "めねじ（タップ穴）の図")},
     {"Combo材質", QT_TRANSLATE_NOOP("Form入力1", "めねじ側の材質")},
     {"Textねじ込み", QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ (mm)")},
+    {"Combo強度区分", QT_TRANSLATE_NOOP("Form入力1", "ボルトの強度区分")},
     {"Textめねじ深さ", QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ (mm)")},
     {"Label推奨", QT_TRANSLATE_NOOP("Form入力1", "注文するボルト")},
     {"Label規格長さ", QT_TRANSLATE_NOOP("Form入力1", "規格長さ")},
@@ -414,8 +417,8 @@ void Form入力1::BuildPanel() {
   // Tab goes on from the last of the window's own controls into the panel while it is open: its
   // button, its drawing, its fields, then the order list, made last, and round to the first.
   // Closed, all of them are passed by.
-  const char* const panelFocusOrder[] = {"CmdPanel", "Imageめねじ", "Combo材質", "Textねじ込み",
-                                         "Textめねじ深さ"};
+  const char* const panelFocusOrder[] = {"CmdPanel",     "Imageめねじ",   "Combo材質",
+                                         "Textねじ込み", "Combo強度区分", "Textめねじ深さ"};
   QWidget* previous = Control(*this, kTabOrder[std::size(kTabOrder) - 1]);
   for (const char* name : panelFocusOrder) {
     setTabOrder(previous, Control(*this, name));
@@ -441,6 +444,7 @@ void Form入力1::BindPanelControls() {
   BIND(Labelめねじ);
   BIND(Combo材質);
   BIND(Textねじ込み);
+  BIND(Combo強度区分);
   BIND(Textめねじ深さ);
   BIND(Label推奨);
   BIND(Label規格長さ);

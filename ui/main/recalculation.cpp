@@ -18,10 +18,16 @@ using toolkit::Utf8;
 
 namespace {
 
-// Marks the tapped hole's message for the window's translation.
+// Marks the tapped hole's messages for the window's translation.
 constexpr std::string_view kTooShallowInTheWindow =
     QT_TRANSLATE_NOOP("Form入力1", "めねじ深さがねじ込み長さより浅いです。");
 static_assert(kTooShallowInTheWindow == calc::kTooShallowMessage);
+constexpr std::string_view kNeedsStrengthClassInTheWindow =
+    QT_TRANSLATE_NOOP("Form入力1", "この材質は強度区分を選んでください。");
+static_assert(kNeedsStrengthClassInTheWindow == calc::kNeedsStrengthClassMessage);
+constexpr std::string_view kNotInClassTableInTheWindow =
+    QT_TRANSLATE_NOOP("Form入力1", "強度区分の表にない材質です。");
+static_assert(kNotInClassTableInTheWindow == calc::kNotInClassTableMessage);
 
 }  // namespace
 

@@ -20,11 +20,17 @@ rows::Language WindowLanguage() {
 }  // namespace
 
 QByteArray OrderListCsv(std::span<const OrderLine> lines, OrderFileForm form) {
-  // Every input column, the tapped hole's too, so that any kind reads back; the quantity last.
+  // Every input column, the tapped hole's too, so that any kind reads back; the strength class
+  // only when a row has one, so that a list without is the file it always was; the quantity
+  // last.
   const bool excel = form == OrderFileForm::kExcel;
-  const auto format = rows::MakeCsvFormat(
-      rows::kFieldCount, excel ? rows::CsvCells::kForExcel : rows::CsvCells::kPlain,
-      rows::QuantityColumn::kAfterError);
+  const bool anyStrength = std::any_of(lines.begin(), lines.end(), [](const OrderLine& line) {
+    return !line.entry.strength.isEmpty();
+  });
+  const auto format =
+      rows::MakeCsvFormat(anyStrength ? rows::kFieldCount : rows::kFieldsBeforeStrength,
+                          excel ? rows::CsvCells::kForExcel : rows::CsvCells::kPlain,
+                          rows::QuantityColumn::kAfterError);
   std::string out;
   // Excel reads a CSV file as UTF-8 only after this mark; without it, in the ANSI code page.
   if (excel) out += rows::kUtf8ByteOrderMark;

@@ -18,7 +18,8 @@ constexpr std::array<QString OrderEntry::*, rows::kFieldCount> kInputs{
     &OrderEntry::springWasherThickness,
     &OrderEntry::material,
     &OrderEntry::engagement,
-    &OrderEntry::threadDepth};
+    &OrderEntry::threadDepth,
+    &OrderEntry::strength};
 
 }  // namespace
 

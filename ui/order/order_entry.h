@@ -26,6 +26,7 @@ struct OrderEntry {
   QString material;  // a tapped hole's: "steel", "cast-iron", "aluminium"
   QString engagement;
   QString threadDepth;
+  QString strength;  // a tapped hole's bolt's strength class: "8.8", "10.9", "12.9"
   int quantity = 1;
   // From a file: a quantity cell that did not read, kept as it stood so that the list saves it
   // back, and why the file's line did not read. Either makes the row an input error.

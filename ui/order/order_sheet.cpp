@@ -15,6 +15,7 @@
 #include "calc/stock_lengths.h"
 #include "calc/tapped_hole.h"
 #include "order_row.h"
+#include "ui/toolkit/text.h"
 #include "ui/toolkit/translated.h"
 
 using namespace Qt::StringLiterals;
@@ -88,8 +89,17 @@ QString KindCaption(const OrderEntry& entry) {
   const calc::TappedMaterial* material =
       materialName.isEmpty() ? &calc::kTappedMaterials[0]
                              : calc::TappedMaterialNamed(materialName.toStdString());
-  return name.arg(material ? toolkit::Translated(calc::kTappedHoleContext, material->shortCaption)
-                           : materialName);
+  QString materialText = material
+                             ? toolkit::Translated(calc::kTappedHoleContext, material->shortCaption)
+                             : materialName;
+  // The bolt's strength class beside the material it goes with, as the command line names it.
+  if (const QString strength = entry.strength.trimmed(); !strength.isEmpty()) {
+    const auto strengthClass = calc::StrengthClassNamed(strength.toStdString());
+    materialText +=
+        u' ' +
+        (strengthClass ? toolkit::FromUtf8(calc::kStrengthClasses[*strengthClass]) : strength);
+  }
+  return name.arg(materialText);
 }
 
 QString PlatesText(const OrderEntry& entry) {
