@@ -66,7 +66,7 @@ constexpr std::string_view kNotAStrengthClass = BOLTLEN_TEXT(
 constexpr std::string_view kNeedsStrengthClass = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」のねじ込み長さには強度区分（%3）の指定が要ります。");
 constexpr std::string_view kClassWithoutTableMaterial = BOLTLEN_TEXT(
-    "boltlen-calc/messages", "%1 の値「%2」は強度区分の表の材質 %3 と指定してください。");
+    "boltlen-calc/messages", "%1 の値「%2」は強度区分の表の材質（%3）と一緒に指定してください。");
 constexpr std::string_view kTappedOnly = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
 

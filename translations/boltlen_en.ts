@@ -1325,7 +1325,7 @@ with --strength: s235, s355, quenched-tempered or gjl-250</translation>
         <translation>%1: &apos;%2&apos; needs a strength class (%3) for its engagement</translation>
     </message>
     <message>
-        <source>%1 の値「%2」は強度区分の表の材質 %3 と指定してください。</source>
+        <source>%1 の値「%2」は強度区分の表の材質（%3）と一緒に指定してください。</source>
         <translation>%1: &apos;%2&apos; goes with a material of the table by class: %3</translation>
     </message>
 </context>

@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ClassWithMaterialForAnyBolt",
             {"--size", "M12", "--kind", "tapped", "--material", "cast-iron", "--strength", "10.9"},
             "",
-            "boltlen-calc: --strength の値「10.9」は強度区分の表の材質 s235、s355、"
-            "quenched-tempered または gjl-250 と指定してください。\n",
+            "boltlen-calc: --strength の値「10.9」は強度区分の表の材質（s235、s355、"
+            "quenched-tempered または gjl-250）と一緒に指定してください。\n",
             "boltlen-calc: --strength: '10.9' goes with a material of the table by class: "
             "s235, s355, quenched-tempered or gjl-250\n"},
         MessageCase{"StrengthForAHexNut",
