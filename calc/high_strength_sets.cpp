@@ -28,6 +28,14 @@ std::size_t Column(HighStrengthSetKind kind) {
 
 }  // namespace
 
+std::optional<HighStrengthSetKind> HighStrengthSetKindNamed(std::string_view name) {
+  const std::string folded = FoldedName(name);
+  for (std::size_t index = 0; index < kHighStrengthSetKinds.size(); ++index) {
+    if (kHighStrengthSetKinds[index].name == folded) return HighStrengthSetKind(index);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::size_t> HighStrengthSizeIndexTyped(std::string_view typed) {
   const std::string folded = FoldedName(typed);
   std::string_view name = folded;

@@ -41,6 +41,10 @@ inline constexpr std::array<HighStrengthSetKindRow, 2> kHighStrengthSetKinds{{
     {"torque-shear", BOLTLEN_TEXT("HighStrengthSet", "トルシア形高力ボルト S10T"), 1},
 }};
 
+// The kind with this name ("torque-shear"), typed as names are typed (FoldedName); nothing for
+// any other text.
+std::optional<HighStrengthSetKind> HighStrengthSetKindNamed(std::string_view name);
+
 constexpr const HighStrengthSetKindRow& KindRowOf(HighStrengthSetKind kind) {
   return kHighStrengthSetKinds[static_cast<std::size_t>(kind)];
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
 #include <string_view>
 
 #include "calc/conversions.h"
 #include "calc/fastening_kinds.h"
+#include "calc/high_strength_sets.h"
 #include "calc/keisan.h"
 #include "calc/size_table.h"
 #include "calc/translatable.h"
@@ -61,6 +64,44 @@ constexpr std::string_view kShortEngagement = BOLTLEN_TEXT(
 
 }  // namespace report
 
+// A high-strength bolt set's report: its captions and texts.
+namespace set_report {
+
+constexpr std::string_view kBoltSize = BOLTLEN_TEXT("HighStrengthSet", "ボルトサイズ");
+constexpr std::string_view kPitch = BOLTLEN_TEXT("HighStrengthSet", "ピッチ並目");
+constexpr std::string_view kPlate1 = BOLTLEN_TEXT("HighStrengthSet", "締める厚さ 1 (mm)");
+constexpr std::string_view kPlate2 = BOLTLEN_TEXT("HighStrengthSet", "締める厚さ 2 (mm)");
+constexpr std::string_view kPlate3 = BOLTLEN_TEXT("HighStrengthSet", "締める厚さ 3 (mm)");
+constexpr std::string_view kGrip = BOLTLEN_TEXT("HighStrengthSet", "締付け長さ (mm)");
+constexpr std::string_view kAllowance = BOLTLEN_TEXT("HighStrengthSet", "加える長さ (mm)");
+constexpr std::string_view kLength = BOLTLEN_TEXT("HighStrengthSet", "注文する長さ");
+constexpr std::string_view kNextLength = BOLTLEN_TEXT("HighStrengthSet", "5 mm 長い長さ");
+constexpr std::string_view kThread = BOLTLEN_TEXT("HighStrengthSet", "ナット面からの余長");
+constexpr std::string_view kStock = BOLTLEN_TEXT("HighStrengthSet", "規格長さ");
+// %1 the grip, %2 the allowance, %3 their sum.
+constexpr std::string_view kRule = BOLTLEN_TEXT(
+    "HighStrengthSet",
+    "長さ：締付け長さ %1＋加える長さ %2＝%3 mm を 5 mm 単位に丸めた長さ（2捨3入・7捨8入）");
+// %1 a length in mm, %2 the thread past the nut in mm, %3 in pitches.
+constexpr std::string_view kLengthWithThread =
+    BOLTLEN_TEXT("HighStrengthSet", "%1 mm（余長 %2 mm、%3 山）");
+constexpr std::string_view kOutsideBand =
+    BOLTLEN_TEXT("HighStrengthSet", "、余長が 1〜6 山の範囲外です");
+constexpr std::string_view kUnsourced =
+    BOLTLEN_TEXT("HighStrengthSet", "このサイズの加える長さは出典で確かめられていない値です");
+constexpr std::string_view kListed =
+    BOLTLEN_TEXT("HighStrengthSet", "%1 mm はメーカーの長さ表にあります");
+constexpr std::string_view kMadeToOrder = BOLTLEN_TEXT("HighStrengthSet", "受注生産");
+// %1 the nearest listed lengths.
+constexpr std::string_view kNearest = BOLTLEN_TEXT("HighStrengthSet", "（近い規格長さ：%1 mm）");
+constexpr std::string_view kNoList =
+    BOLTLEN_TEXT("HighStrengthSet", "長さ表が見つかっていません。メーカーに確かめてください");
+
+constexpr std::array kCaptions{kBoltSize,  kPitch,  kPlate1,     kPlate2, kPlate3, kGrip,
+                               kAllowance, kLength, kNextLength, kThread, kStock};
+
+}  // namespace set_report
+
 constexpr std::array kCaptions{report::kBoltSize,
                                report::kPitch,
                                report::kPlate1,
@@ -110,6 +151,17 @@ class Lines {
     for (const calc::FasteningKind& kind : calc::kFasteningKinds) {
       measure(calc::kFasteningKindsContext, kind.Labelboltl2);
       measure(calc::kFasteningKindsContext, kind.Labelboltl3);
+    }
+    valueColumn_ = std::max<std::size_t>(22, widest + 2);
+  }
+  // A report with captions of its own, in the context.
+  Lines(rows::Language language, std::span<const std::string_view> captions,
+        std::string_view context)
+      : language_(language) {
+    std::size_t widest = 0;
+    for (const std::string_view caption : captions) {
+      widest = std::max(widest,
+                        DisplayWidth(rows::Trimmed(rows::Translated(language, context, caption))));
     }
     valueColumn_ = std::max<std::size_t>(22, widest + 2);
   }
@@ -293,6 +345,115 @@ std::string JointJson(const calc::JointInputs& in, const rows::JointResult& resu
       object.Number("engagement_factor", calc::NumberText(factor->value));
     }
   }
+  return object.Take() + '\n';
+}
+
+namespace {
+
+// Pitches to two places: enough to tell 6.06 from 6.
+std::string PitchesText(double pitches) {
+  return calc::NumberText(std::round(pitches * 100) / 100);
+}
+
+}  // namespace
+
+std::string SetJointText(const rows::SetJointReading& set, const rows::JointTexts& texts,
+                         rows::Language language) {
+  namespace r = set_report;
+  const calc::HighStrengthLength& length = set.length;
+  const calc::HighStrengthSize& size = calc::kHighStrengthSizes.at(set.sizeIndex);
+  const calc::TextLookup lookup =
+      language == rows::Language::kEnglish ? rows::EnglishText : calc::Untranslated;
+  const auto text = [&](std::string_view source) {
+    return lookup(calc::kHighStrengthSetContext, source);
+  };
+  Lines lines(language, r::kCaptions, calc::kHighStrengthSetContext);
+  const auto add = [&](std::string_view caption, std::string_view value) {
+    lines.Add(caption, value, calc::kHighStrengthSetContext);
+  };
+
+  lines.AddLine(text(calc::KindRowOf(set.kind).caption));
+  add(r::kBoltSize, size.text);
+  add(r::kPitch, calc::NumberText(size.pitch));
+  const std::array<std::pair<std::string_view, rows::Field>, 3> plates{{
+      {r::kPlate1, rows::Field::kPlate1},
+      {r::kPlate2, rows::Field::kPlate2},
+      {r::kPlate3, rows::Field::kPlate3},
+  }};
+  for (const auto& [caption, field] : plates) {
+    if (const auto& plate = texts[static_cast<std::size_t>(field)])
+      add(caption, ShownInput(*plate));
+  }
+  const std::string grip = calc::NumberText(set.grip);
+  add(r::kGrip, grip);
+  add(r::kAllowance, std::to_string(length.allowance.mm));
+  const auto withThread = [&](int mm, const calc::ThreadPastNut& thread) {
+    std::string shown = calc::WithArguments(
+        text(r::kLengthWithThread),
+        {std::to_string(mm), calc::NumberText(thread.mm), PitchesText(thread.pitches)});
+    if (!thread.inBand) shown += text(r::kOutsideBand);
+    return shown;
+  };
+  add(r::kLength, withThread(length.length, length.thread));
+  add(r::kNextLength, withThread(length.nextLength, length.nextThread));
+  lines.AddLine(
+      calc::WithArguments(text(r::kRule), {grip, std::to_string(length.allowance.mm),
+                                           calc::NumberText(set.grip + length.allowance.mm)}));
+  if (!length.allowance.sourced) lines.AddLine(text(r::kUnsourced));
+
+  const calc::StockAnswer& stock = length.stock;
+  switch (stock.status) {
+    case calc::StockStatus::kStock:
+      add(r::kStock, calc::WithArguments(text(r::kListed), {std::to_string(length.length)}));
+      break;
+    case calc::StockStatus::kMadeToOrder: {
+      std::string nearest;
+      for (const std::optional<int>& listed : {stock.below, stock.above}) {
+        if (!listed) continue;
+        if (!nearest.empty()) nearest += ", ";
+        nearest += std::to_string(*listed);
+      }
+      add(r::kStock,
+          std::string(text(r::kMadeToOrder)) + calc::WithArguments(text(r::kNearest), {nearest}));
+      break;
+    }
+    case calc::StockStatus::kUnknown:
+      add(r::kStock, text(r::kNoList));
+      break;
+  }
+  return lines.Take();
+}
+
+std::string SetJointJson(const rows::SetJointReading& set) {
+  const calc::HighStrengthLength& length = set.length;
+  rows::JsonObject object(true);
+  object.String("kind", calc::KindRowOf(set.kind).name);
+  object.String("size", calc::kHighStrengthSizes.at(set.sizeIndex).text);
+  object.Number("grip", calc::NumberText(set.grip));
+  object.Integer("allowance", length.allowance.mm);
+  object.Raw("allowance_sourced", length.allowance.sourced ? "true" : "false");
+  const auto thread = [&](std::string_view prefix, int mm, const calc::ThreadPastNut& past) {
+    const std::string key(prefix);
+    object.Integer(key + "length", mm);
+    object.Number(key + "thread_past_nut", calc::NumberText(past.mm));
+    object.Number(key + "thread_past_nut_pitches", PitchesText(past.pitches));
+    object.Raw(key + "thread_in_band", past.inBand ? "true" : "false");
+  };
+  thread("", length.length, length.thread);
+  thread("next_", length.nextLength, length.nextThread);
+  const calc::StockAnswer& stock = length.stock;
+  object.String("stock", stock.status == calc::StockStatus::kStock         ? "listed"
+                         : stock.status == calc::StockStatus::kMadeToOrder ? "made-to-order"
+                                                                           : "unknown");
+  const auto lengthOrNull = [&](std::string_view key, const std::optional<int>& listed) {
+    if (listed) {
+      object.Integer(key, *listed);
+    } else {
+      object.Null(key);
+    }
+  };
+  lengthOrNull("nearest_listed_below", stock.below);
+  lengthOrNull("nearest_listed_above", stock.above);
   return object.Take() + '\n';
 }
 

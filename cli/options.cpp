@@ -28,7 +28,7 @@ constexpr std::string_view kDescription =
                  "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。");
 
 // Paragraphs, a blank line between each.
-constexpr std::array<std::string_view, 7> kFooter{
+constexpr std::array<std::string_view, 8> kFooter{
     BOLTLEN_TEXT("boltlen-calc/help",
                  R"(既定値はウィンドウと同じです: 平ワッシャーの枚数は締結の種類の値（六角ナットと
 袋ナットは 2 枚、カットアンカーとめねじは 1 枚）、スプリングワッシャーは常に 1 枚、
@@ -57,6 +57,21 @@ cast-iron 1.5、aluminium 2.0）を掛けた値か --engagement の値です。�
 指定したときはどちらでもかまいません）。出力にはねじ込み長さを取った表の行を 1 行加え、
 --format json では strength が加わります。ボルトリストの見出しに strength 列があれば、入力の
 列は 13 列です。--strength は --kind tapped のときだけ指定できます。)"),
+    BOLTLEN_TEXT(
+        "boltlen-calc/help",
+        R"(高力ボルトのセット（--kind high-strength、torque-shear。サイズは M12、M16、M20、M22、
+M24、M27、M30、トルシア形は M16 から）: 鉄骨造の建築での長さの決め方（JASS 6）で、締付け長さ
+（--plate の合計。座金とナットは加える長さに含まれます）に、サイズごとの加える長さ（F10T は
+M12 25、M16 30、M20 35、M22 40、M24 45、M27 50、M30 55、S10T は M16 25、M20 30、M22 35、
+M24 40、M27 45、M30 50。S10T の M27 と M30 は出典で確かめられていない値で、出力でそう
+断ります）を足し、5 mm 単位に丸めます（端数 2.5 mm 未満は切り捨て、以上は切り上げ）。5 mm
+長い長さも出します。締め付けたあとナット面から出るねじ（余長）を mm とピッチの数で出し、
+1〜6 山の範囲外ならそう出します。長さがメーカーの長さ表にあるか、なければ受注生産と近い長さを
+出します（長さ表が見つからないセットとサイズではそう出します）。座金の枚数と厚さ、めねじの
+オプションは指定できません。--format json では kind, size, grip, allowance, allowance_sourced,
+length, thread_past_nut, thread_past_nut_pitches, thread_in_band と同じ next_ 付きの項目、
+stock（listed、made-to-order、unknown）, nearest_listed_below, nearest_listed_above を出します。
+ボルトリストではまだ計算できません。)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
         R"(出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に
@@ -120,7 +135,8 @@ constexpr std::array<OptionEntry, 14> kOptions{{
     {"--kind", rows::Field::kKind, "KIND",
      BOLTLEN_TEXT("boltlen-calc/help",
                   "hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、"
-                  "tapped（めねじ）")},
+                  "tapped（めねじ）、\n"
+                  "high-strength（高力六角ボルト F10T）、torque-shear（トルシア形高力ボルト S10T）")},
     {"--plate", rows::Field::kPlate1, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "締める板の厚さ。3 回まで指定できます")},
     {"--flat-washers", rows::Field::kFlatWashers, "N",

@@ -80,6 +80,16 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   if (options.batch) return RunBatchFile(*options.batch, in, out, err, options, files);
 
   const rows::JointTexts texts = TextsOf(options);
+  if (rows::NamesASet(texts)) {
+    const rows::SetJointReading set = rows::ReadSetJoint(texts);
+    if (set.error) {
+      return Refuse(
+          err, rows::FieldErrorText(*set.error, OptionName(set.error->field), options.language));
+    }
+    out << (options.format == Format::kJson ? SetJointJson(set)
+                                            : SetJointText(set, texts, options.language));
+    return Written(out, err, options.language, 0);
+  }
   const rows::JointReading reading = rows::ReadJoint(texts);
   if (reading.error) {
     return Refuse(err, rows::FieldErrorText(*reading.error, OptionName(reading.error->field),

@@ -7,6 +7,7 @@
 
 #include "calc/conversions.h"
 #include "calc/fastening_kinds.h"
+#include "calc/high_strength_sets.h"
 #include "calc/size_table.h"
 #include "calc/tapped_hole.h"
 #include "calc/translatable.h"
@@ -28,7 +29,14 @@ constexpr std::array<std::string_view, N> NamesOf(const std::array<Row, N>& rows
 }
 
 constexpr auto kSizeNames = NamesOf(calc::kSizeTable, &calc::SizeRow::text);
-constexpr auto kKindNames = NamesOf(calc::kFasteningKinds, &calc::FasteningKind::name);
+// The kinds, the high-strength sets' after the others.
+constexpr auto kKindNames = [] {
+  constexpr auto kinds = NamesOf(calc::kFasteningKinds, &calc::FasteningKind::name);
+  constexpr auto sets = NamesOf(calc::kHighStrengthSetKinds, &calc::HighStrengthSetKindRow::name);
+  std::array<std::string_view, kinds.size() + sets.size()> names;
+  std::copy(sets.begin(), sets.end(), std::copy(kinds.begin(), kinds.end(), names.begin()));
+  return names;
+}();
 constexpr auto kMaterialNames = NamesOf(calc::kTappedMaterials, &calc::TappedMaterial::name);
 // The materials of the engagement table by class, which a class goes with.
 constexpr auto kClassMaterialNames = [] {
@@ -67,6 +75,10 @@ constexpr std::string_view kNeedsStrengthClass = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」のねじ込み長さには強度区分（%3）の指定が要ります。");
 constexpr std::string_view kClassWithoutTableMaterial = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は強度区分の表の材質（%3）と一緒に指定してください。");
+constexpr std::string_view kSetNotInList = BOLTLEN_TEXT(
+    "boltlen-calc/messages",
+    "%1 の値「%2」は高力ボルトのセットです。セットは 1 か所の計算（--size、--kind、--plate）"
+    "で計算します。ボルトリストではまだ計算できません。");
 constexpr std::string_view kTappedOnly = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
 
@@ -88,17 +100,6 @@ bool IsPlainDecimal(std::string_view text, bool wholeOnly) {
     }
   }
   return digit;
-}
-
-// Returns why the text is refused, or nothing. The calculation reads the accepted text itself,
-// so the check only has to agree with it about what is a number.
-std::optional<std::string_view> ThicknessProblem(std::string_view text) {
-  if (IsPlainDecimal(text, false)) return std::nullopt;
-  const auto value = calc::StrictNumber(text);
-  if (!value) return kNotANumber;
-  if (!std::isfinite(*value)) return kValueOutOfRange;
-  if (*value < 0) return kNegative;
-  return std::nullopt;
 }
 
 // An engagement or a thread depth: a length into the tapped part, so more than 0.
@@ -201,6 +202,15 @@ void ReadMeasures(const JointTexts& texts, JointReading& reading,
 
 }  // namespace
 
+std::optional<std::string_view> ThicknessProblem(std::string_view text) {
+  if (IsPlainDecimal(text, false)) return std::nullopt;
+  const auto value = calc::StrictNumber(text);
+  if (!value) return kNotANumber;
+  if (!std::isfinite(*value)) return kValueOutOfRange;
+  if (*value < 0) return kNegative;
+  return std::nullopt;
+}
+
 JointReading ReadJoint(const JointTexts& texts) {
   JointReading reading;
   const auto refuse = [&](Field field, std::string_view pattern, std::string_view value,
@@ -217,6 +227,9 @@ JointReading ReadJoint(const JointTexts& texts) {
 
   if (const auto& kind = texts[static_cast<std::size_t>(Field::kKind)]) {
     const calc::FasteningKind* fastening = calc::FasteningKindNamed(*kind);
+    if (!fastening && calc::HighStrengthSetKindNamed(*kind)) {
+      return refuse(Field::kKind, kSetNotInList, *kind, {});
+    }
     if (!fastening) return refuse(Field::kKind, kNotAKind, *kind, kKindNames);
     reading.inputs.kind = fastening->NATTO;
   }

@@ -79,6 +79,11 @@ struct JointReading {
   std::optional<FieldError> error;
 };
 
+// Why a thickness (a plate, a washer's) is refused, as a message of FieldError, or nothing. The
+// calculation reads the accepted text itself, so the check only has to agree with it about
+// what is a number.
+std::optional<std::string_view> ThicknessProblem(std::string_view text);
+
 // Checks the fields in column order and stops at the first one refused.
 JointReading ReadJoint(const JointTexts& texts);
 // The same for a joint whose size, kind and (for a tapped hole) material were chosen from their

@@ -563,6 +563,93 @@
     </message>
 </context>
 <context>
+    <name>HighStrengthSet</name>
+    <message>
+        <source>高力六角ボルト F10T</source>
+        <translation>High-strength hex bolt set F10T</translation>
+    </message>
+    <message>
+        <source>トルシア形高力ボルト S10T</source>
+        <translation>Torque-shear bolt set S10T</translation>
+    </message>
+    <message>
+        <source>ボルトサイズ</source>
+        <translation>Bolt size</translation>
+    </message>
+    <message>
+        <source>ピッチ並目</source>
+        <translation>Coarse pitch</translation>
+    </message>
+    <message>
+        <source>締める厚さ 1 (mm)</source>
+        <translation>Plate 1 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ 2 (mm)</source>
+        <translation>Plate 2 (mm)</translation>
+    </message>
+    <message>
+        <source>締める厚さ 3 (mm)</source>
+        <translation>Plate 3 (mm)</translation>
+    </message>
+    <message>
+        <source>締付け長さ (mm)</source>
+        <translation>Grip (mm)</translation>
+    </message>
+    <message>
+        <source>加える長さ (mm)</source>
+        <translation>Allowance (mm)</translation>
+    </message>
+    <message>
+        <source>注文する長さ</source>
+        <translation>Length to order</translation>
+    </message>
+    <message>
+        <source>5 mm 長い長さ</source>
+        <translation>5 mm longer</translation>
+    </message>
+    <message>
+        <source>ナット面からの余長</source>
+        <translation>Thread past the nut</translation>
+    </message>
+    <message>
+        <source>規格長さ</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>長さ：締付け長さ %1＋加える長さ %2＝%3 mm を 5 mm 単位に丸めた長さ（2捨3入・7捨8入）</source>
+        <translation>Length: grip %1 + allowance %2 = %3 mm, rounded to 5 mm (below 2.5 down, 2.5 and above up)</translation>
+    </message>
+    <message>
+        <source>%1 mm（余長 %2 mm、%3 山）</source>
+        <translation>%1 mm (%2 mm past the nut, %3 pitches)</translation>
+    </message>
+    <message>
+        <source>、余長が 1〜6 山の範囲外です</source>
+        <translation>, outside 1 to 6 pitches past the nut</translation>
+    </message>
+    <message>
+        <source>このサイズの加える長さは出典で確かめられていない値です</source>
+        <translation>The allowance for this size is not confirmed by a source</translation>
+    </message>
+    <message>
+        <source>%1 mm はメーカーの長さ表にあります</source>
+        <translation>%1 mm is in the maker&apos;s list of lengths</translation>
+    </message>
+    <message>
+        <source>受注生産</source>
+        <translation>Made to order</translation>
+    </message>
+    <message>
+        <source>（近い規格長さ：%1 mm）</source>
+        <translation> (nearest listed: %1 mm)</translation>
+    </message>
+    <message>
+        <source>長さ表が見つかっていません。メーカーに確かめてください</source>
+        <translation>No list of lengths found; ask the maker</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>六角ナット１種を選ぶ</source>
@@ -910,10 +997,6 @@ nothing on standard output).</translation>
         <translation>bolt size: {sizes} (required for one joint)</translation>
     </message>
     <message>
-        <source>hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、tapped（めねじ）</source>
-        <translation>hex (hex nut type 1, default), cap (cap nut type 3), anchor (cut anchor) or tapped (tapped hole)</translation>
-    </message>
-    <message>
         <source>締める板の厚さ。3 回まで指定できます</source>
         <translation>thickness of a plate to clamp; up to three times</translation>
     </message>
@@ -1112,6 +1195,41 @@ with --strength: s235, s355, quenched-tempered or gjl-250</translation>
     <message>
         <source>ボルトの強度区分: 8.8、10.9、12.9。ねじ込み長さを強度区分の表から取ります</source>
         <translation>the bolt&apos;s strength class: 8.8, 10.9 or 12.9; the engagement comes from the table by class</translation>
+    </message>
+    <message>
+        <source>高力ボルトのセット（--kind high-strength、torque-shear。サイズは M12、M16、M20、M22、
+M24、M27、M30、トルシア形は M16 から）: 鉄骨造の建築での長さの決め方（JASS 6）で、締付け長さ
+（--plate の合計。座金とナットは加える長さに含まれます）に、サイズごとの加える長さ（F10T は
+M12 25、M16 30、M20 35、M22 40、M24 45、M27 50、M30 55、S10T は M16 25、M20 30、M22 35、
+M24 40、M27 45、M30 50。S10T の M27 と M30 は出典で確かめられていない値で、出力でそう
+断ります）を足し、5 mm 単位に丸めます（端数 2.5 mm 未満は切り捨て、以上は切り上げ）。5 mm
+長い長さも出します。締め付けたあとナット面から出るねじ（余長）を mm とピッチの数で出し、
+1〜6 山の範囲外ならそう出します。長さがメーカーの長さ表にあるか、なければ受注生産と近い長さを
+出します（長さ表が見つからないセットとサイズではそう出します）。座金の枚数と厚さ、めねじの
+オプションは指定できません。--format json では kind, size, grip, allowance, allowance_sourced,
+length, thread_past_nut, thread_past_nut_pitches, thread_in_band と同じ next_ 付きの項目、
+stock（listed、made-to-order、unknown）, nearest_listed_below, nearest_listed_above を出します。
+ボルトリストではまだ計算できません。</source>
+        <translation>High-strength bolt sets (--kind high-strength or torque-shear; sizes M12, M16, M20, M22, M24,
+M27 and M30, the torque-shear set from M16): the length follows Japanese steel building practice
+(JASS 6): the grip (the sum of --plate; the set&apos;s washers and nut are inside the allowance)
+plus the size&apos;s allowance (F10T: M12 25, M16 30, M20 35, M22 40, M24 45, M27 50, M30 55; S10T:
+M16 25, M20 30, M22 35, M24 40, M27 45, M30 50, where S10T M27 and M30 are not confirmed by a
+source and the output says so), rounded to 5 mm (a remainder below 2.5 mm down, 2.5 mm and above
+up). The length 5 mm longer is given too. The thread that stands past the nut once tightened is
+given in mm and in pitches, with a warning outside 1 to 6 pitches, and whether a maker lists the
+length, or made to order with the nearest listed lengths (or that no list was found for the set
+and size). Washer counts and thicknesses and the tapped hole&apos;s options are refused. --format
+json gives kind, size, grip, allowance, allowance_sourced, length, thread_past_nut,
+thread_past_nut_pitches, thread_in_band, the same with next_ for the longer length, stock
+(listed, made-to-order or unknown), nearest_listed_below and nearest_listed_above. Bolt lists do
+not take the sets yet.</translation>
+    </message>
+    <message>
+        <source>hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、tapped（めねじ）、
+high-strength（高力六角ボルト F10T）、torque-shear（トルシア形高力ボルト S10T）</source>
+        <translation>hex (hex nut type 1, default), cap (cap nut type 3), anchor (cut anchor), tapped (tapped hole),
+high-strength (high-strength hex bolt set F10T) or torque-shear (torque-shear set S10T)</translation>
     </message>
 </context>
 <context>
@@ -1327,6 +1445,30 @@ with --strength: s235, s355, quenched-tempered or gjl-250</translation>
     <message>
         <source>%1 の値「%2」は強度区分の表の材質（%3）と一緒に指定してください。</source>
         <translation>%1: &apos;%2&apos; goes with a material of the table by class: %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は高力ボルトのセットのサイズではありません。%3 を指定してください。</source>
+        <translation>%1: &apos;%2&apos; is not a size of the high-strength sets; give %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」のトルシア形高力ボルトはありません。%3 を指定してください。</source>
+        <translation>%1: there is no torque-shear set in &apos;%2&apos;; give %3</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は高力ボルトのセットには指定できません。座金はセットに含まれます。</source>
+        <translation>%1: &apos;%2&apos; is not for a high-strength set, which brings its own washers</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」: 締める板の厚さの合計が 0 です。高力ボルトには板が要ります。</source>
+        <translation>%1: &apos;%2&apos;: the plates add up to 0; a high-strength set needs plates</translation>
+    </message>
+    <message>
+        <source>%1 がありません。高力ボルトのセットには締める板が要ります。</source>
+        <translation>%1 is missing: a high-strength set needs plates</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は高力ボルトのセットです。セットは 1 か所の計算（--size、--kind、--plate）で計算します。ボルトリストではまだ計算できません。</source>
+        <translation>%1: &apos;%2&apos; is a high-strength set, which is computed for one joint (--size, --kind, --plate), not yet in a bolt list</translation>
     </message>
 </context>
 <context>

@@ -103,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"UnknownKind",
                     {"--size", "M12", "--kind", "nut"},
                     "",
-                    "boltlen-calc: --kind の値「nut」は締結の種類ではありません。hex、cap、anchor "
-                    "または tapped を指定してください。\n",
-                    "boltlen-calc: --kind: 'nut' is not a kind; give hex, cap, anchor or tapped\n"},
+                    "boltlen-calc: --kind の値「nut」は締結の種類ではありません。hex、cap、anchor、"
+                    "tapped、high-strength または torque-shear を指定してください。\n",
+                    "boltlen-calc: --kind: 'nut' is not a kind; give hex, cap, anchor, tapped, "
+                    "high-strength or torque-shear\n"},
         MessageCase{"TappedOptionOnHexNut",
                     {"--size", "M12", "--material", "steel"},
                     "",
@@ -390,7 +391,7 @@ TEST(HelpLanguageTest, EnglishHelpKeepsItsWords) {
   EXPECT_EQ(lines[2], "Usage: boltlen-calc [OPTIONS]");
   EXPECT_EQ(lines[4], "Options:");
   EXPECT_EQ(lines[5], "  -h,--help                         Print this help message and exit");
-  EXPECT_EQ(lines[8],
+  EXPECT_EQ(lines[9],
             "  --plate MM                        thickness of a plate to clamp; up to three times");
 }
 

@@ -1,0 +1,105 @@
+#include "set_joint.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "calc/conversions.h"
+#include "calc/translatable.h"
+#include "echoed_value.h"
+
+namespace rows {
+namespace {
+
+constexpr std::array<std::string_view, calc::kHighStrengthSizes.size()> kSetSizeNames = [] {
+  std::array<std::string_view, calc::kHighStrengthSizes.size()> names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = calc::kHighStrengthSizes[i].text;
+  return names;
+}();
+// The torque-shear set is made from M16 on.
+constexpr auto kTorqueShearSizeNames = std::span(kSetSizeNames).subspan(1);
+
+constexpr std::string_view kSizeMissing =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 がありません。%3 を指定してください。");
+constexpr std::string_view kNotASetSize = BOLTLEN_TEXT(
+    "boltlen-calc/messages",
+    "%1 の値「%2」は高力ボルトのセットのサイズではありません。%3 を指定してください。");
+constexpr std::string_view kNoTorqueShearSet =
+    BOLTLEN_TEXT("boltlen-calc/messages",
+                 "%1 の値「%2」のトルシア形高力ボルトはありません。%3 を指定してください。");
+constexpr std::string_view kSetWasher =
+    BOLTLEN_TEXT("boltlen-calc/messages",
+                 "%1 の値「%2」は高力ボルトのセットには指定できません。座金はセットに含まれます。");
+constexpr std::string_view kSetTapped = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
+constexpr std::string_view kNoGrip =
+    BOLTLEN_TEXT("boltlen-calc/messages",
+                 "%1 の値「%2」: 締める板の厚さの合計が 0 です。高力ボルトには板が要ります。");
+constexpr std::string_view kNoPlate = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 がありません。高力ボルトのセットには締める板が要ります。");
+constexpr std::string_view kGripOutOfRange =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値の範囲を超えています。");
+
+}  // namespace
+
+bool NamesASet(const JointTexts& texts) {
+  const auto& kind = texts[static_cast<std::size_t>(Field::kKind)];
+  return kind && calc::HighStrengthSetKindNamed(*kind).has_value();
+}
+
+SetJointReading ReadSetJoint(const JointTexts& texts) {
+  SetJointReading reading;
+  const auto text = [&](Field field) -> const std::optional<std::string_view>& {
+    return texts[static_cast<std::size_t>(field)];
+  };
+  const auto refuse = [&](Field field, std::string_view pattern, std::string_view value,
+                          std::span<const std::string_view> choices = {}) {
+    reading.error = FieldError{field, pattern, EchoedValue(value), choices};
+    return reading;
+  };
+
+  reading.kind = calc::HighStrengthSetKindNamed(text(Field::kKind).value_or(""))
+                     .value_or(calc::HighStrengthSetKind::kHexagon);
+  const bool torqueShear = reading.kind == calc::HighStrengthSetKind::kTorqueShear;
+  const auto& size = text(Field::kSize);
+  if (!size) return refuse(Field::kSize, kSizeMissing, {}, kSetSizeNames);
+  const auto sizeIndex = calc::HighStrengthSizeIndexTyped(*size);
+  if (!sizeIndex) return refuse(Field::kSize, kNotASetSize, *size, kSetSizeNames);
+  if (calc::kGripAllowances[*sizeIndex][static_cast<std::size_t>(reading.kind)].mm == 0) {
+    return refuse(Field::kSize, kNoTorqueShearSet, *size,
+                  torqueShear ? kTorqueShearSizeNames : std::span(kSetSizeNames));
+  }
+  reading.sizeIndex = *sizeIndex;
+
+  std::optional<Field> lastPlate;
+  for (const Field field : {Field::kPlate1, Field::kPlate2, Field::kPlate3}) {
+    if (const auto& plate = text(field)) {
+      if (const auto problem = ThicknessProblem(*plate)) return refuse(field, *problem, *plate);
+      reading.grip += *calc::StrictNumber(*plate);
+      lastPlate = field;
+    }
+  }
+  for (const Field field : {Field::kFlatWashers, Field::kFlatWasherThickness, Field::kSpringWashers,
+                            Field::kSpringWasherThickness}) {
+    if (const auto& given = text(field)) return refuse(field, kSetWasher, *given);
+  }
+  for (const Field field :
+       {Field::kMaterial, Field::kEngagement, Field::kThreadDepth, Field::kStrength}) {
+    if (const auto& given = text(field)) return refuse(field, kSetTapped, *given);
+  }
+
+  reading.length = calc::HighStrengthLengthFor(
+      reading.kind, calc::kHighStrengthSizes[*sizeIndex].text, reading.grip);
+  const Field plateField = lastPlate.value_or(Field::kPlate1);
+  const std::string_view plateText = text(plateField).value_or("");
+  if (reading.length.refusal == calc::HighStrengthRefusal::kGripNotPositive) {
+    if (!lastPlate) return refuse(plateField, kNoPlate, {});
+    return refuse(plateField, std::isfinite(reading.grip) ? kNoGrip : kGripOutOfRange, plateText);
+  }
+  if (reading.length.refusal == calc::HighStrengthRefusal::kGripTooLong) {
+    return refuse(plateField, kGripOutOfRange, plateText);
+  }
+  return reading;
+}
+
+}  // namespace rows
