@@ -71,7 +71,11 @@ M24 40、M27 45、M30 50。S10T の M27 と M30 は出典で確かめられて�
 オプションは指定できません。--format json では kind, size, grip, allowance, allowance_sourced,
 length, thread_past_nut, thread_past_nut_pitches, thread_in_band と同じ next_ 付きの項目、
 stock（listed、made-to-order、unknown）, nearest_listed_below, nearest_listed_above を出します。
-ボルトリストではまだ計算できません。)"),
+ボルトリストでは同じ列に、total_thickness と l1 に締付け長さ、flat_washer_total と washer_total
+にセットの座金、l3 に余長、min_length と recommended_length に注文する長さ、max_length に
+5 mm 長い長さ、stock_lengths にメーカーの長さ表にあればその長さ、受注生産なら
+shortest_stock_length_above_minimum と longest_stock_length_below_minimum に近い長さを出し、
+余長が範囲外のときや加える長さが確かめられていないときは message にそう出します。)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
         R"(出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に

@@ -195,8 +195,19 @@ void AppendResults(std::string& out, const JointResult& result, CsvCells cells) 
     room.Put(',');
     if (result.stock && result.stock->recommended) {
       room.PutNumber(static_cast<std::size_t>(*result.stock->recommended));
+    } else if (result.set) {
+      room.PutNumber(static_cast<std::size_t>(result.set->length));
     }
     room.Put(',');
+  }
+  // A set: its length when a maker lists it, else the nearest listed lengths; no form.
+  if (const std::optional<SetOrder>& set = result.set) {
+    if (set->listed) AppendNumber(out, set->length);
+    out += ',';
+    if (set->listedAbove) AppendNumber(out, *set->listedAbove);
+    out += ",,";
+    if (set->listedBelow) AppendNumber(out, *set->listedBelow);
+    return;
   }
   static const StockListTexts stockLists;
   const calc::StockLengths* stock = result.stock ? &*result.stock : nullptr;

@@ -1,5 +1,6 @@
 #include "bolt_list_row.h"
 
+#include "set_joint.h"
 #include "text.h"
 #include "translation.h"
 
@@ -11,6 +12,12 @@ std::string RowRefusal::Text(Language language) const {
 }
 
 std::optional<RowRefusal> ComputeRow(const JointTexts& texts, JointResult& result) {
+  if (NamesASet(texts)) {
+    const SetJointReading set = ReadSetJoint(texts);
+    if (set.error) return RowRefusal{set.error};
+    ComputeSetResult(set, result);
+    return std::nullopt;
+  }
   const JointReading reading = ReadJoint(texts);
   if (reading.error) return RowRefusal{reading.error};
   ComputeJointResult(reading.inputs, result);

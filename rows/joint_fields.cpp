@@ -75,10 +75,6 @@ constexpr std::string_view kNeedsStrengthClass = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」のねじ込み長さには強度区分（%3）の指定が要ります。");
 constexpr std::string_view kClassWithoutTableMaterial = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は強度区分の表の材質（%3）と一緒に指定してください。");
-constexpr std::string_view kSetNotInList = BOLTLEN_TEXT(
-    "boltlen-calc/messages",
-    "%1 の値「%2」は高力ボルトのセットです。セットは 1 か所の計算（--size、--kind、--plate）"
-    "で計算します。ボルトリストではまだ計算できません。");
 constexpr std::string_view kTappedOnly = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
 
@@ -227,9 +223,6 @@ JointReading ReadJoint(const JointTexts& texts) {
 
   if (const auto& kind = texts[static_cast<std::size_t>(Field::kKind)]) {
     const calc::FasteningKind* fastening = calc::FasteningKindNamed(*kind);
-    if (!fastening && calc::HighStrengthSetKindNamed(*kind)) {
-      return refuse(Field::kKind, kSetNotInList, *kind, {});
-    }
     if (!fastening) return refuse(Field::kKind, kNotAKind, *kind, kKindNames);
     reading.inputs.kind = fastening->NATTO;
   }

@@ -13,6 +13,7 @@ JointResult ComputeJointResult(const calc::JointInputs& inputs) {
 void ComputeJointResult(const calc::JointInputs& inputs, JointResult& result) {
   calc::ComputeJoint(inputs, result.outputs);
   result.stock = calc::StockLengthsFor(result.outputs, inputs.sizeIndex, inputs.kind);
+  result.set.reset();
 }
 
 bool OutOfRange(const calc::JointInputs& inputs, const calc::KeisanOutputs& outputs) {

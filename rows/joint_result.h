@@ -14,9 +14,20 @@
 
 namespace rows {
 
+// A high-strength bolt set's length to order (the minimum), the one 5 mm longer (the maximum)
+// and whether a maker lists it. Such a set has no stock lengths of the size table.
+struct SetOrder {
+  int length = 0;
+  bool listed = false;
+  // Made to order: the nearest lengths the maker lists.
+  std::optional<int> listedBelow;
+  std::optional<int> listedAbove;
+};
+
 struct JointResult {
   calc::KeisanOutputs outputs;
   std::optional<calc::StockLengths> stock;  // none while no minimum and maximum are shown
+  std::optional<SetOrder> set;              // a high-strength set's instead of the stock
 };
 
 JointResult ComputeJointResult(const calc::JointInputs& inputs);

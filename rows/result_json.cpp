@@ -123,6 +123,26 @@ void AppendResultJson(JsonObject& object, const JointResult* result) {
   object.Number(kMaxLength, out.Labelmaxlh);
   object.StringOrNull(kMessage, ShownMessage(out));
 
+  const auto integerOrNull = [&](std::string_view key, std::optional<int> value) {
+    if (value) {
+      object.Integer(key, *value);
+    } else {
+      object.Null(key);
+    }
+  };
+  // A set: its length, listed by a maker or not, and the nearest listed lengths; no form.
+  if (result && result->set) {
+    const SetOrder& set = *result->set;
+    object.Integer(kRecommendedLength, set.length);
+    object.Raw(kStockLengths, set.listed
+                                  ? (object.Multiline() ? "[{\"length\": " : "[{\"length\":") +
+                                        std::to_string(set.length) + "}]"
+                                  : std::string("[]"));
+    integerOrNull(kShortestAboveMinimum, set.listedAbove);
+    object.Null(kRecommendedThread);
+    integerOrNull(kLongestBelowMinimum, set.listedBelow);
+    return;
+  }
   if (!result || !result->stock) {
     object.Null(kRecommendedLength);
     object.Null(kStockLengths);
@@ -132,13 +152,6 @@ void AppendResultJson(JsonObject& object, const JointResult* result) {
     return;
   }
   const calc::StockLengths& stock = *result->stock;
-  const auto integerOrNull = [&](std::string_view key, std::optional<int> value) {
-    if (value) {
-      object.Integer(key, *value);
-    } else {
-      object.Null(key);
-    }
-  };
   integerOrNull(kRecommendedLength, stock.recommended);
   // Spaced like the object around it: a reader's multiline report or a compact bolt list row.
   const std::string_view comma = object.Multiline() ? ", " : ",";

@@ -102,4 +102,31 @@ SetJointReading ReadSetJoint(const JointTexts& texts) {
   return reading;
 }
 
+void ComputeSetResult(const SetJointReading& set, JointResult& result) {
+  const calc::HighStrengthLength& length = set.length;
+  const calc::HighStrengthSize& size = calc::kHighStrengthSizes.at(set.sizeIndex);
+  calc::KeisanOutputs& out = result.outputs;
+  out = calc::KeisanOutputs();
+  const std::string grip = calc::NumberText(set.grip);
+  const std::string washers =
+      calc::NumberText(calc::KindRowOf(set.kind).washers * size.washerThickness);
+  out.Textatumit = grip;
+  out.Label平W厚計 = washers;
+  out.LabelSW厚計 = "0";
+  out.Label平SW厚計 = washers;
+  out.Textboltl1 = grip;
+  out.Textboltl2 = std::string();
+  out.Textboltl3 = calc::NumberText(length.thread.mm);
+  out.Labelminlh = std::to_string(length.length);
+  out.Labelmaxlh = std::to_string(length.nextLength);
+  std::string message;
+  if (!length.thread.inBand) message += kThreadOutsideBandMessage;
+  if (!length.allowance.sourced) message += kUnsourcedAllowanceMessage;
+  out.LabelinfoVisible = !message.empty();
+  out.LabelinfoCaption = message;
+  result.stock.reset();
+  result.set = SetOrder{length.length, length.stock.status == calc::StockStatus::kStock,
+                        length.stock.below, length.stock.above};
+}
+
 }  // namespace rows

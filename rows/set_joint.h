@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "calc/high_strength_sets.h"
+#include "calc/translatable.h"
 #include "joint_fields.h"
+#include "joint_result.h"
 
 namespace rows {
 
@@ -27,5 +29,17 @@ bool NamesASet(const JointTexts& texts);
 // Reads a joint whose kind names a set, in column order, and computes its length; stops at the
 // first field refused.
 SetJointReading ReadSetJoint(const JointTexts& texts);
+
+// The set's results in the columns of a bolt list: the grip as the total thickness and L1, the
+// set's washers as the flat washers' total, the thread past the nut as L3, the length to order
+// as the minimum and the recommended length, the one 5 mm longer as the maximum, and as the
+// message a thread past the nut outside 1 to 6 pitches or an allowance no source confirms.
+void ComputeSetResult(const SetJointReading& set, JointResult& result);
+
+// The message of ComputeSetResult, in the context calc::kHighStrengthSetContext.
+inline constexpr std::string_view kThreadOutsideBandMessage =
+    BOLTLEN_TEXT("HighStrengthSet", "ナット面からの余長が 1〜6 山の範囲外です。");
+inline constexpr std::string_view kUnsourcedAllowanceMessage =
+    BOLTLEN_TEXT("HighStrengthSet", "このサイズの加える長さは出典で確かめられていない値です。");
 
 }  // namespace rows

@@ -648,6 +648,14 @@
         <source>長さ表が見つかっていません。メーカーに確かめてください</source>
         <translation>No list of lengths found; ask the maker</translation>
     </message>
+    <message>
+        <source>ナット面からの余長が 1〜6 山の範囲外です。</source>
+        <translation>The thread past the nut is outside 1 to 6 pitches.</translation>
+    </message>
+    <message>
+        <source>このサイズの加える長さは出典で確かめられていない値です。</source>
+        <translation>The allowance for this size is not confirmed by a source.</translation>
+    </message>
 </context>
 <context>
     <name>Keyboard</name>
@@ -797,6 +805,10 @@
     <message>
         <source>受注生産</source>
         <translation>Made to order</translation>
+    </message>
+    <message>
+        <source>高力ボルトのセット：種類・サイズ・長さ別の合計</source>
+        <translation>High-strength sets: totals by kind, size and length</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1209,12 @@ with --strength: s235, s355, quenched-tempered or gjl-250</translation>
         <translation>the bolt&apos;s strength class: 8.8, 10.9 or 12.9; the engagement comes from the table by class</translation>
     </message>
     <message>
+        <source>hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、tapped（めねじ）、
+high-strength（高力六角ボルト F10T）、torque-shear（トルシア形高力ボルト S10T）</source>
+        <translation>hex (hex nut type 1, default), cap (cap nut type 3), anchor (cut anchor), tapped (tapped hole),
+high-strength (high-strength hex bolt set F10T) or torque-shear (torque-shear set S10T)</translation>
+    </message>
+    <message>
         <source>高力ボルトのセット（--kind high-strength、torque-shear。サイズは M12、M16、M20、M22、
 M24、M27、M30、トルシア形は M16 から）: 鉄骨造の建築での長さの決め方（JASS 6）で、締付け長さ
 （--plate の合計。座金とナットは加える長さに含まれます）に、サイズごとの加える長さ（F10T は
@@ -1209,7 +1227,11 @@ M24 40、M27 45、M30 50。S10T の M27 と M30 は出典で確かめられて�
 オプションは指定できません。--format json では kind, size, grip, allowance, allowance_sourced,
 length, thread_past_nut, thread_past_nut_pitches, thread_in_band と同じ next_ 付きの項目、
 stock（listed、made-to-order、unknown）, nearest_listed_below, nearest_listed_above を出します。
-ボルトリストではまだ計算できません。</source>
+ボルトリストでは同じ列に、total_thickness と l1 に締付け長さ、flat_washer_total と washer_total
+にセットの座金、l3 に余長、min_length と recommended_length に注文する長さ、max_length に
+5 mm 長い長さ、stock_lengths にメーカーの長さ表にあればその長さ、受注生産なら
+shortest_stock_length_above_minimum と longest_stock_length_below_minimum に近い長さを出し、
+余長が範囲外のときや加える長さが確かめられていないときは message にそう出します。</source>
         <translation>High-strength bolt sets (--kind high-strength or torque-shear; sizes M12, M16, M20, M22, M24,
 M27 and M30, the torque-shear set from M16): the length follows Japanese steel building practice
 (JASS 6): the grip (the sum of --plate; the set&apos;s washers and nut are inside the allowance)
@@ -1222,14 +1244,13 @@ length, or made to order with the nearest listed lengths (or that no list was fo
 and size). Washer counts and thicknesses and the tapped hole&apos;s options are refused. --format
 json gives kind, size, grip, allowance, allowance_sourced, length, thread_past_nut,
 thread_past_nut_pitches, thread_in_band, the same with next_ for the longer length, stock
-(listed, made-to-order or unknown), nearest_listed_below and nearest_listed_above. Bolt lists do
-not take the sets yet.</translation>
-    </message>
-    <message>
-        <source>hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、tapped（めねじ）、
-high-strength（高力六角ボルト F10T）、torque-shear（トルシア形高力ボルト S10T）</source>
-        <translation>hex (hex nut type 1, default), cap (cap nut type 3), anchor (cut anchor), tapped (tapped hole),
-high-strength (high-strength hex bolt set F10T) or torque-shear (torque-shear set S10T)</translation>
+(listed, made-to-order or unknown), nearest_listed_below and nearest_listed_above. In a bolt list
+the same columns give the grip as total_thickness and l1, the set&apos;s washers as
+flat_washer_total and washer_total, the thread past the nut as l3, the length to order as
+min_length and recommended_length, the length 5 mm longer as max_length, the length as
+stock_lengths when a maker lists it, the nearest listed lengths as
+shortest_stock_length_above_minimum and longest_stock_length_below_minimum when it is made to
+order, and in message a thread past the nut outside the band or an allowance no source confirms.</translation>
     </message>
 </context>
 <context>
@@ -1465,10 +1486,6 @@ high-strength (high-strength hex bolt set F10T) or torque-shear (torque-shear se
     <message>
         <source>%1 がありません。高力ボルトのセットには締める板が要ります。</source>
         <translation>%1 is missing: a high-strength set needs plates</translation>
-    </message>
-    <message>
-        <source>%1 の値「%2」は高力ボルトのセットです。セットは 1 か所の計算（--size、--kind、--plate）で計算します。ボルトリストではまだ計算できません。</source>
-        <translation>%1: &apos;%2&apos; is a high-strength set, which is computed for one joint (--size, --kind, --plate), not yet in a bolt list</translation>
     </message>
 </context>
 <context>

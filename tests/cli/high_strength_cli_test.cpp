@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -216,15 +217,76 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-// A bolt list says plainly that it does not take the sets yet, and goes on with its other rows.
-TEST(HighStrengthBoltListTest, RowOfASetIsRefusedAndTheOthersComputed) {
-  const CliRun run = RunCli({"--batch", "-"}, "size,kind,plate1\nM20,high-strength,30\nM12,,10\n",
-                            rows::Language::kEnglish);
+// A bolt list takes the sets among its other rows, in the same columns: the grip as the total
+// and L1, the set's washers, the thread past the nut as L3, the length to order as the minimum and
+// the recommended length, the one 5 mm longer as the maximum.
+TEST(HighStrengthBoltListTest, SetsInTheListsOwnColumns) {
+  struct Expected {
+    const char* row;
+    const char* total;
+    const char* washers;
+    const char* l3;
+    const char* min;
+    const char* max;
+    const char* stock;
+    const char* above;
+    const char* below;
+    const char* message;
+    const char* error;
+  };
+  const Expected rows[] = {
+      // F10T M20: two washers of 4.5; no list of lengths found for the hexagon sets.
+      {"M20,high-strength,20,12", "32", "9", "4", "65", "70", "", "", "", "", ""},
+      // S10T M16 lengths run from 35 to 105: 115 is made to order.
+      {"M16,torque-shear,90,", "90", "4.5", "4.5", "115", "120", "", "", "105", "", ""},
+      // S10T M30 lengths listed at 80, 90, 100, 110; its allowance no source confirms.
+      {"M30,TORQUE-SHEAR,40,", "40", "8", "12", "90", "95", "90", "", "",
+       "このサイズの加える長さは出典で確かめられていない値です。", ""},
+      // F10T M12 grip 45.5: 70.5 -> 70, 70 - 45.5 - 6.4 - 12 = 6.1 mm, past 6 pitches only at 75.
+      {"M12,high-strength,45.5,", "45.5", "6.4", "6.1", "70", "75", "", "", "", "", ""},
+      {"M12,torque-shear,10,", "", "", "", "", "", "", "", "", "",
+       "size: there is no torque-shear set in 'M12'"},
+      {"M36,high-strength,10,", "", "", "", "", "", "", "", "", "", "size: 'M36' is not a size"},
+  };
+  std::string list = "size,kind,plate1,plate2\n";
+  for (const Expected& row : rows) list += std::string(row.row) + "\n";
+  const CliRun run = RunCli({"--batch", "-"}, list, rows::Language::kEnglish);
   EXPECT_EQ(run.status, 1);
   const auto table = cli_test::ParseCsv(run.out);
-  ASSERT_EQ(table.size(), 3u) << run.out;
-  EXPECT_NE(table[1].back().find("'high-strength' is a high-strength set"), std::string::npos);
-  EXPECT_EQ(table[2].back(), "");
+  ASSERT_EQ(table.size(), std::size(rows) + 1) << run.out;
+  const auto column = [&](std::string_view name) {
+    const auto at = std::find(table[0].begin(), table[0].end(), name);
+    return static_cast<std::size_t>(at - table[0].begin());
+  };
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Expected& c = rows[i];
+    const auto& cells = table[i + 1];
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(cells[column("total_thickness")], c.total);
+    EXPECT_EQ(cells[column("l1")], c.total);
+    EXPECT_EQ(cells[column("flat_washer_total")], c.washers);
+    EXPECT_EQ(cells[column("washer_total")], c.washers);
+    EXPECT_EQ(cells[column("l3")], c.l3);
+    EXPECT_EQ(cells[column("min_length")], c.min);
+    EXPECT_EQ(cells[column("recommended_length")], c.min);
+    EXPECT_EQ(cells[column("max_length")], c.max);
+    EXPECT_EQ(cells[column("stock_lengths")], c.stock);
+    EXPECT_EQ(cells[column("shortest_stock_length_above_minimum")], c.above);
+    EXPECT_EQ(cells[column("longest_stock_length_below_minimum")], c.below);
+    EXPECT_EQ(cells[column("recommended_thread")], "");
+    EXPECT_EQ(cells[column("message")], c.message);
+    const std::string& error = cells[column("error")];
+    EXPECT_EQ(error.empty(), !*c.error) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  // The JSON of the same rows has the same numbers.
+  const CliRun json = RunCli({"--batch", "-", "--format", "json"}, list, rows::Language::kEnglish);
+  const auto parsed = nlohmann::json::parse(json.out);
+  ASSERT_EQ(parsed.size(), std::size(rows));
+  EXPECT_EQ(parsed[0].at("recommended_length").get<int>(), 65);
+  EXPECT_EQ(parsed[0].at("stock_lengths"), nlohmann::json::array());
+  EXPECT_EQ(parsed[2].at("stock_lengths"), nlohmann::json::parse(R"([{"length": 90}])"));
+  EXPECT_EQ(parsed[1].at("longest_stock_length_below_minimum").get<int>(), 105);
 }
 
 }  // namespace

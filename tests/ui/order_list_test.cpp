@@ -115,6 +115,7 @@ class OrderListTest : public QObject {
   void unwritableFile();
   void printedSheet_data();
   void printedSheet();
+  void printedSheetWithSets();
   void roundTrips_data();
   void roundTrips();
   void openedFile_data();
@@ -312,6 +313,12 @@ void OrderListTest::savedListReadsBack_data() {
                                  withClass(Tapped(u"M12"_s, u"10"_s, u"steel"_s, {}, {}), u"8.8"_s),
                                  Joint(u"M20"_s, u"hex"_s, {u"30"_s})}
       << 1;
+  QTest::newRow("high-strength sets, one refused")
+      << std::vector<OrderEntry>{Joint(u"M20"_s, u"high-strength"_s, {u"20"_s, u"12"_s}, 4),
+                                 Joint(u"M30"_s, u"torque-shear"_s, {u"40"_s}, 2),
+                                 Joint(u"M12"_s, u"torque-shear"_s, {u"10"_s}),
+                                 Joint(u"M12"_s, u"hex"_s, {u"10"_s})}
+      << 1;
   QTest::newRow("refused rows among good ones, texts that need quotes")
       << std::vector<OrderEntry>{Joint(u"M12"_s, u"hex"_s, {u"-1"_s}, 5),
                                  Joint(u"M12"_s, u"hex"_s, {u"1,5"_s}),
@@ -463,6 +470,47 @@ void OrderListTest::printedSheet() {
     const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
     QVERIFY2(line.match(text).hasMatch(), qPrintable(pattern + u"\n"_s + text));
   }
+}
+
+// High-strength sets from a saved list: each row with its set's washers and length, and totals of
+// their own by kind, size and length beside those of the other bolts.
+void OrderListTest::printedSheetWithSets() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString pdf = dir.filePath(u"sheet.pdf"_s);
+  makeWidget();
+  m_widget->makePrintDialog = [pdf](QWidget*) { return std::make_unique<PdfPrintDialog>(pdf); };
+  // F10T M20: 32 + 35 = 67 -> 65 (and 33 -> 70, a line of its own); S10T M16: 42 + 25 -> 65;
+  // F10T M22: 40 + 40 -> 80.
+  for (const OrderEntry& entry : {Joint(u"M20"_s, u"high-strength"_s, {u"20"_s, u"12"_s}, 4),
+                                  Joint(u"M20"_s, u"high-strength"_s, {u"32"_s}, 6),
+                                  Joint(u"M20"_s, u"high-strength"_s, {u"33"_s}, 1),
+                                  Joint(u"Ｍ１６"_s, u"torque-shear"_s, {u"42"_s}, 3),
+                                  Joint(u"M22"_s, u"high-strength"_s, {u"40"_s}, 1),
+                                  Joint(u"M12"_s, u"torque-shear"_s, {u"10"_s}, 9),
+                                  Joint(u"M12"_s, u"hex"_s, {u"10"_s, u"12"_s}, 2)}) {
+    m_widget->addEntry(entry);
+  }
+  QTest::mouseClick(button(u"CmdOrderPrint"_s), Qt::LeftButton);
+  QCOMPARE(m_failures, QStringList());
+  const QString text = PdfText(pdf);
+  const QStringList expected{
+      u"M20\\s+高力六角ボルト F10T\\s+20 \\+ 12\\s+2\\s*×\\s*4\\.5\\s+—\\s+32\\s+65\\s+70\\s+M20×65\\s+4"_s,
+      u"M22\\s+高力六角ボルト F10T\\s+40\\s+2\\s*×\\s*6\\s+—\\s+40\\s+80\\s+85\\s+M22×80\\s+1"_s,
+      u"サイズ・長さ別の合計"_s,
+      u"^\\s*M12\\s+50\\s+2\\s*$"_s,
+      u"高力ボルトのセット：種類・サイズ・長さ別の合計"_s,
+      u"^\\s*高力六角ボルト F10T\\s+M20\\s+65\\s+10\\s*$"_s,
+      u"^\\s*高力六角ボルト F10T\\s+M20\\s+70\\s+1\\s*$"_s,
+      u"^\\s*高力六角ボルト F10T\\s+M22\\s+80\\s+1\\s*$"_s,
+      u"^\\s*トルシア形高力ボルト S10T\\s+M16\\s+65\\s+3\\s*$"_s,
+      u"^\\s*入力エラー: 番号 6: size: there is no torque-shear set in 'M12'.* × 9\\s*$"_s};
+  for (const QString& pattern : expected) {
+    const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(text).hasMatch(), qPrintable(pattern + u"\n"_s + text));
+  }
+  // A set is never taken for a bolt of the size table's.
+  QVERIFY2(!text.contains(u"受注生産"_s), qPrintable(text));
 }
 
 // What a row is, for comparing lists read back: its inputs, its quantity, and whether it reads.

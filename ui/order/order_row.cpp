@@ -5,12 +5,15 @@
 namespace ui {
 
 std::optional<int> OrderRow::Recommended() const {
-  if (!computed || !result.stock) return std::nullopt;
+  if (!computed) return std::nullopt;
+  // A high-strength set is ordered at its length, listed by a maker or not.
+  if (result.set) return result.set->length;
+  if (!result.stock) return std::nullopt;
   return result.stock->recommended;
 }
 
 calc::ThreadForm OrderRow::RecommendedForm() const {
-  return Recommended() ? result.stock->recommendedForm : calc::ThreadForm::kNone;
+  return Recommended() && result.stock ? result.stock->recommendedForm : calc::ThreadForm::kNone;
 }
 
 OrderRow ComputeOrderRow(const rows::ChosenJoint& joint) {

@@ -7,9 +7,11 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "calc/fastening_kinds.h"
+#include "calc/high_strength_sets.h"
 #include "calc/keisan.h"
 #include "calc/size_table.h"
 #include "calc/stock_lengths.h"
@@ -80,6 +82,9 @@ QString TappedText(const OrderEntry& entry, const OrderRow& row) {
 }  // namespace
 
 QString KindCaption(const OrderEntry& entry) {
+  if (const auto set = calc::HighStrengthSetKindNamed(entry.kind.toStdString())) {
+    return toolkit::Translated(calc::kHighStrengthSetContext, calc::KindRowOf(*set).caption);
+  }
   const calc::FasteningKind* kind = KindOf(entry);
   // A kind that does not read stays as it was written, so that the row shows what is wrong.
   if (!kind) return entry.kind.trimmed();
@@ -151,6 +156,8 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
                      QCoreApplication::translate("OrderList", "数量")});
   // The order: quantities by size row and length, smallest first.
   std::map<std::pair<std::size_t, int>, long long> totals;
+  // The high-strength sets' by kind, diameter and length.
+  std::map<std::tuple<QString, int, int>, long long> setTotals;
   // The rows the totals by length cannot hold, each a line of its own under them.
   QStringList madeToOrder;
   QStringList refused;
@@ -172,12 +179,21 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
     const auto thickness = [&](double calc::SizeRow::*washer) {
       return size ? std::optional(size->*washer) : std::nullopt;
     };
-    html +=
-        Cell(WasherText(entry.flatWashers, entry.flatWasherThickness,
-                        count(&calc::WasherPresets::flatWashers), thickness(&calc::SizeRow::HATU)));
-    html += Cell(WasherText(entry.springWashers, entry.springWasherThickness,
-                            count(&calc::WasherPresets::springWashers),
-                            thickness(&calc::SizeRow::SATU)));
+    const auto set = calc::HighStrengthSetKindNamed(entry.kind.toStdString());
+    const auto setSize = calc::HighStrengthSizeIndexTyped(entry.size.toStdString());
+    if (set && setSize) {
+      // The set's own hardened washers, and no spring washer.
+      html += Cell(WasherText({}, {}, calc::KindRowOf(*set).washers,
+                              calc::kHighStrengthSizes[*setSize].washerThickness));
+      html += Cell(u"—"_s);
+    } else {
+      html += Cell(WasherText(entry.flatWashers, entry.flatWasherThickness,
+                              count(&calc::WasherPresets::flatWashers),
+                              thickness(&calc::SizeRow::HATU)));
+      html += Cell(WasherText(entry.springWashers, entry.springWasherThickness,
+                              count(&calc::WasherPresets::springWashers),
+                              thickness(&calc::SizeRow::SATU)));
+    }
     html += Cell(TappedText(entry, row));
     if (row.computed) {
       html += NumberCell(Result(outputs.Textboltl1));
@@ -194,7 +210,11 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
     }
     html += NumberCell(QuantityCell(entry));
     html += u"</tr>"_s;
-    if (const auto length = row.Recommended()) {
+    if (const auto length = row.Recommended(); length && row.result.set) {
+      // A set is ordered as a set: by its kind, size and length.
+      setTotals[{KindCaption(entry), setSize ? calc::kHighStrengthSizes[*setSize].d : 0,
+                 *length}] += entry.quantity;
+    } else if (length) {
       totals[{row.result.stock->sizeIndex, *length}] += entry.quantity;
     } else if (row.computed && !outputs.Labelminlh.empty()) {
       madeToOrder << QCoreApplication::translate("OrderList", "受注生産: %1, %2 mm 以上 × %3")
@@ -230,6 +250,25 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
             u"</tr>"_s;
   }
   html += u"</table>"_s;
+  if (!setTotals.empty()) {
+    html +=
+        u"<h3>"_s +
+        QCoreApplication::translate("OrderList", "高力ボルトのセット：種類・サイズ・長さ別の合計")
+            .toHtmlEscaped() +
+        u"</h3>"_s;
+    html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s;
+    html += HeaderRow({QCoreApplication::translate("OrderList", "種類"),
+                       QCoreApplication::translate("OrderList", "サイズ"),
+                       QCoreApplication::translate("OrderList", "長さ (mm)"),
+                       QCoreApplication::translate("OrderList", "合計数量")});
+    for (const auto& [key, quantity] : setTotals) {
+      const auto& [kind, diameter, length] = key;
+      html += u"<tr>"_s + Cell(kind) + Cell(u"M"_s + QString::number(diameter)) +
+              NumberCell(QString::number(length)) + NumberCell(QString::number(quantity)) +
+              u"</tr>"_s;
+    }
+    html += u"</table>"_s;
+  }
   for (const QStringList* rest : {&madeToOrder, &refused}) {
     for (const QString& line : *rest) html += u"<p>"_s + line.toHtmlEscaped() + u"</p>"_s;
   }
