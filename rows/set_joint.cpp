@@ -43,8 +43,14 @@ constexpr std::string_view kGripOutOfRange =
 }  // namespace
 
 bool NamesASet(const JointTexts& texts) {
+  // Folding a name only drops bytes (blanks, the two extra bytes of a full-width letter), so a
+  // text shorter than every set's name names none: nearly every row of a list is spared the fold.
+  constexpr std::size_t kShortestName =
+      std::min_element(calc::kHighStrengthSetKinds.begin(), calc::kHighStrengthSetKinds.end(),
+                       [](const auto& a, const auto& b) { return a.name.size() < b.name.size(); })
+          ->name.size();
   const auto& kind = texts[static_cast<std::size_t>(Field::kKind)];
-  return kind && calc::HighStrengthSetKindNamed(*kind).has_value();
+  return kind && kind->size() >= kShortestName && calc::HighStrengthSetKindNamed(*kind).has_value();
 }
 
 SetJointReading ReadSetJoint(const JointTexts& texts) {

@@ -87,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                 9,
                 true,
                 "unknown"},
+        // The kind as an input method types it in its full-width mode.
         SetCase{"F10tM20Grip33RoundsUp",
-                {"--kind", "high-strength", "--size", "M20", "--plate", "33"},
+                {"--kind", "ｈｉｇｈ－ｓｔｒｅｎｇｔｈ", "--size", "M20", "--plate", "33"},
                 33,
                 35,
                 70,
