@@ -142,28 +142,17 @@ class Lines {
   explicit Lines(rows::Language language) : language_(language) {
     // The values start in one column, two blanks past the widest caption the report can
     // have, and never before the column the Japanese report has always used.
-    std::size_t widest = 0;
-    const auto measure = [&](std::string_view context, std::string_view caption) {
-      widest = std::max(widest,
-                        DisplayWidth(rows::Trimmed(rows::Translated(language, context, caption))));
-    };
-    for (const std::string_view caption : kCaptions) measure(rows::kReportContext, caption);
+    for (const std::string_view caption : kCaptions) Measure(rows::kReportContext, caption);
     for (const calc::FasteningKind& kind : calc::kFasteningKinds) {
-      measure(calc::kFasteningKindsContext, kind.Labelboltl2);
-      measure(calc::kFasteningKindsContext, kind.Labelboltl3);
+      Measure(calc::kFasteningKindsContext, kind.Labelboltl2);
+      Measure(calc::kFasteningKindsContext, kind.Labelboltl3);
     }
-    valueColumn_ = std::max<std::size_t>(22, widest + 2);
   }
   // A report with captions of its own, in the context.
   Lines(rows::Language language, std::span<const std::string_view> captions,
         std::string_view context)
       : language_(language) {
-    std::size_t widest = 0;
-    for (const std::string_view caption : captions) {
-      widest = std::max(widest,
-                        DisplayWidth(rows::Trimmed(rows::Translated(language, context, caption))));
-    }
-    valueColumn_ = std::max<std::size_t>(22, widest + 2);
+    for (const std::string_view caption : captions) Measure(context, caption);
   }
 
   rows::Language language() const { return language_; }
@@ -186,8 +175,14 @@ class Lines {
   std::string Take() { return std::move(text_); }
 
  private:
+  void Measure(std::string_view context, std::string_view caption) {
+    const std::size_t width =
+        DisplayWidth(rows::Trimmed(rows::Translated(language_, context, caption)));
+    valueColumn_ = std::max(valueColumn_, width + 2);
+  }
+
   rows::Language language_;
-  std::size_t valueColumn_ = 0;
+  std::size_t valueColumn_ = 22;
   std::string text_;
 };
 

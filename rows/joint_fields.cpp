@@ -18,16 +18,6 @@
 namespace rows {
 namespace {
 
-// The names of a table's rows, as a refusal offers them.
-template <typename Row, std::size_t N>
-constexpr std::array<std::string_view, N> NamesOf(const std::array<Row, N>& rows,
-                                                  std::string_view Row::*name) {
-  std::array<std::string_view, N> names;
-  std::transform(rows.begin(), rows.end(), names.begin(),
-                 [&](const Row& row) { return row.*name; });
-  return names;
-}
-
 constexpr auto kSizeNames = NamesOf(calc::kSizeTable, &calc::SizeRow::text);
 // The kinds, the high-strength sets' after the others.
 constexpr auto kKindNames = [] {
@@ -53,16 +43,12 @@ constexpr auto kClassMaterialNames = [] {
 
 constexpr std::string_view kNotANumber =
     BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値ではありません。");
-constexpr std::string_view kValueOutOfRange =
-    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値の範囲を超えています。");
 constexpr std::string_view kNegative =
     BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は負の数です。厚さは 0 以上です。");
 constexpr std::string_view kNotAboveZero = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は 0 以下です。0 より大きい値を指定してください。");
 constexpr std::string_view kNotACount =
     BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は 0 以上の整数ではありません。");
-constexpr std::string_view kSizeMissing =
-    BOLTLEN_TEXT("boltlen-calc/messages", "%1 がありません。%3 を指定してください。");
 constexpr std::string_view kNotASize = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」はボルトサイズではありません。%3 を指定してください。");
 constexpr std::string_view kNotAKind = BOLTLEN_TEXT(
@@ -75,8 +61,6 @@ constexpr std::string_view kNeedsStrengthClass = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」のねじ込み長さには強度区分（%3）の指定が要ります。");
 constexpr std::string_view kClassWithoutTableMaterial = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 の値「%2」は強度区分の表の材質（%3）と一緒に指定してください。");
-constexpr std::string_view kTappedOnly = BOLTLEN_TEXT(
-    "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
 
 // Digits with at most one point and nothing else, short enough to be finite: what nearly every
 // cell of a bolt list holds. Such a text is a number of 0 or more without converting it, which
@@ -102,7 +86,7 @@ bool IsPlainDecimal(std::string_view text, bool wholeOnly) {
 std::optional<std::string_view> DepthProblem(std::string_view text) {
   const auto value = calc::StrictNumber(text);
   if (!value) return kNotANumber;
-  if (!std::isfinite(*value)) return kValueOutOfRange;
+  if (!std::isfinite(*value)) return kValueOutOfRangeMessage;
   if (*value <= 0) return kNotAboveZero;
   return std::nullopt;
 }
@@ -159,7 +143,7 @@ void ReadMeasures(const JointTexts& texts, JointReading& reading,
   if (reading.inputs.kind != calc::kTappedHole) {
     for (const Field field :
          {Field::kMaterial, Field::kEngagement, Field::kThreadDepth, Field::kStrength}) {
-      if (const auto& given = text(field)) return refuse(field, kTappedOnly, *given);
+      if (const auto& given = text(field)) return refuse(field, kTappedOnlyMessage, *given);
     }
     return;
   }
@@ -202,7 +186,7 @@ std::optional<std::string_view> ThicknessProblem(std::string_view text) {
   if (IsPlainDecimal(text, false)) return std::nullopt;
   const auto value = calc::StrictNumber(text);
   if (!value) return kNotANumber;
-  if (!std::isfinite(*value)) return kValueOutOfRange;
+  if (!std::isfinite(*value)) return kValueOutOfRangeMessage;
   if (*value < 0) return kNegative;
   return std::nullopt;
 }
@@ -216,7 +200,7 @@ JointReading ReadJoint(const JointTexts& texts) {
   };
 
   const auto& size = texts[static_cast<std::size_t>(Field::kSize)];
-  if (!size) return refuse(Field::kSize, kSizeMissing, {}, kSizeNames);
+  if (!size) return refuse(Field::kSize, kSizeMissingMessage, {}, kSizeNames);
   const auto sizeIndex = calc::SizeIndexTyped(*size);
   if (!sizeIndex) return refuse(Field::kSize, kNotASize, *size, kSizeNames);
   reading.inputs.sizeIndex = *sizeIndex;

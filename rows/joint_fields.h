@@ -5,6 +5,7 @@
 // that does not read, a negative thickness or a count of 1.5 is named here. The command-line
 // options and the bolt list columns share these checks and differ only in the field names.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "calc/joint.h"
+#include "calc/translatable.h"
 #include "language.h"
 
 namespace rows {
@@ -59,6 +61,25 @@ inline constexpr std::array<std::string_view, kFieldCount> kColumnNames{"size",
 // size's washer thicknesses; for a tapped hole steel, no strength class, an engagement of the
 // material's factor times the diameter and no thread depth. The size has no default.
 using JointTexts = std::array<std::optional<std::string_view>, kFieldCount>;
+
+// The names of a table's rows, as a refusal offers them.
+template <typename Row, std::size_t N>
+constexpr std::array<std::string_view, N> NamesOf(const std::array<Row, N>& rows,
+                                                  std::string_view Row::*name) {
+  std::array<std::string_view, N> names;
+  std::transform(rows.begin(), rows.end(), names.begin(),
+                 [&](const Row& row) { return row.*name; });
+  return names;
+}
+
+// Refusals that the joints of every kind share, messages of "boltlen-calc/messages" for
+// FieldError: %1 the field's name, %2 the value, %3 the choices.
+inline constexpr std::string_view kSizeMissingMessage =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 がありません。%3 を指定してください。");
+inline constexpr std::string_view kValueOutOfRangeMessage =
+    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値の範囲を超えています。");
+inline constexpr std::string_view kTappedOnlyMessage = BOLTLEN_TEXT(
+    "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
 
 // Why a field was refused, kept apart from the words so that one refusal can be told in either
 // language: a bolt list writes it into its error column in English and onto standard error in

@@ -11,16 +11,10 @@
 namespace rows {
 namespace {
 
-constexpr std::array<std::string_view, calc::kHighStrengthSizes.size()> kSetSizeNames = [] {
-  std::array<std::string_view, calc::kHighStrengthSizes.size()> names;
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = calc::kHighStrengthSizes[i].text;
-  return names;
-}();
+constexpr auto kSetSizeNames = NamesOf(calc::kHighStrengthSizes, &calc::HighStrengthSize::text);
 // The torque-shear set is made from M16 on.
 constexpr auto kTorqueShearSizeNames = std::span(kSetSizeNames).subspan(1);
 
-constexpr std::string_view kSizeMissing =
-    BOLTLEN_TEXT("boltlen-calc/messages", "%1 がありません。%3 を指定してください。");
 constexpr std::string_view kNotASetSize = BOLTLEN_TEXT(
     "boltlen-calc/messages",
     "%1 の値「%2」は高力ボルトのセットのサイズではありません。%3 を指定してください。");
@@ -30,15 +24,11 @@ constexpr std::string_view kNoTorqueShearSet =
 constexpr std::string_view kSetWasher =
     BOLTLEN_TEXT("boltlen-calc/messages",
                  "%1 の値「%2」は高力ボルトのセットには指定できません。座金はセットに含まれます。");
-constexpr std::string_view kSetTapped = BOLTLEN_TEXT(
-    "boltlen-calc/messages", "%1 の値「%2」は締結の種類が tapped のときだけ指定できます。");
 constexpr std::string_view kNoGrip =
     BOLTLEN_TEXT("boltlen-calc/messages",
                  "%1 の値「%2」: 締める板の厚さの合計が 0 です。高力ボルトには板が要ります。");
 constexpr std::string_view kNoPlate = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 がありません。高力ボルトのセットには締める板が要ります。");
-constexpr std::string_view kGripOutOfRange =
-    BOLTLEN_TEXT("boltlen-calc/messages", "%1 の値「%2」は数値の範囲を超えています。");
 
 }  // namespace
 
@@ -68,7 +58,7 @@ SetJointReading ReadSetJoint(const JointTexts& texts) {
                      .value_or(calc::HighStrengthSetKind::kHexagon);
   const bool torqueShear = reading.kind == calc::HighStrengthSetKind::kTorqueShear;
   const auto& size = text(Field::kSize);
-  if (!size) return refuse(Field::kSize, kSizeMissing, {}, kSetSizeNames);
+  if (!size) return refuse(Field::kSize, kSizeMissingMessage, {}, kSetSizeNames);
   const auto sizeIndex = calc::HighStrengthSizeIndexTyped(*size);
   if (!sizeIndex) return refuse(Field::kSize, kNotASetSize, *size, kSetSizeNames);
   if (calc::kGripAllowances[*sizeIndex][static_cast<std::size_t>(reading.kind)].mm == 0) {
@@ -91,7 +81,7 @@ SetJointReading ReadSetJoint(const JointTexts& texts) {
   }
   for (const Field field :
        {Field::kMaterial, Field::kEngagement, Field::kThreadDepth, Field::kStrength}) {
-    if (const auto& given = text(field)) return refuse(field, kSetTapped, *given);
+    if (const auto& given = text(field)) return refuse(field, kTappedOnlyMessage, *given);
   }
 
   reading.length = calc::HighStrengthLengthFor(
@@ -100,10 +90,11 @@ SetJointReading ReadSetJoint(const JointTexts& texts) {
   const std::string_view plateText = text(plateField).value_or("");
   if (reading.length.refusal == calc::HighStrengthRefusal::kGripNotPositive) {
     if (!lastPlate) return refuse(plateField, kNoPlate, {});
-    return refuse(plateField, std::isfinite(reading.grip) ? kNoGrip : kGripOutOfRange, plateText);
+    return refuse(plateField, std::isfinite(reading.grip) ? kNoGrip : kValueOutOfRangeMessage,
+                  plateText);
   }
   if (reading.length.refusal == calc::HighStrengthRefusal::kGripTooLong) {
-    return refuse(plateField, kGripOutOfRange, plateText);
+    return refuse(plateField, kValueOutOfRangeMessage, plateText);
   }
   return reading;
 }
