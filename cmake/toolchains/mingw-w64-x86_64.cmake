@@ -1,25 +1,9 @@
-# Cross-builds for 64-bit Windows with Debian's MinGW-w64 compiler (the POSIX thread model, which
-# std::thread and std::mutex need), and runs the built programs under Wine.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(BOLTLEN_MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${BOLTLEN_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${BOLTLEN_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${BOLTLEN_MINGW_TRIPLET}-windres)
-
-# Headers and libraries come from the MinGW sysroot and the prefixes given in
-# CMAKE_PREFIX_PATH (the Windows Qt and libcsv), never from the Linux system; programs the build
-# runs (Python, the host Qt tools) come from the Linux system.
-set(CMAKE_FIND_ROOT_PATH /usr/${BOLTLEN_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 compiler, and runs the built programs
+# under Wine.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64-compilers.cmake)
 
 # The Windows Qt and the other libraries, built by scripts/windows/build-qt into directories named
 # after their versions (Qt and libcsv from Debian's sources, CLI11 and nlohmann-json's headers).
-# Qt's own build uses this file too, before those directories exist.
 get_filename_component(BOLTLEN_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 if(NOT BOLTLEN_WINDOWS_LIBRARIES)
   execute_process(
