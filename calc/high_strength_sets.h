@@ -24,6 +24,7 @@ enum class HighStrengthSetKind : std::uint8_t { kHexagon = 0, kTorqueShear = 1 }
 struct HighStrengthSetKindRow {
   std::string_view name;     // on the command line and in bolt lists
   std::string_view caption;  // as the window shows it, in kHighStrengthSetContext
+  std::string_view grade;    // the set's strength grade, which names it on an order: "F10T"
   int washers;               // hardened washers between the plates and the nut or head
 };
 
@@ -37,8 +38,8 @@ inline constexpr std::string_view kHighStrengthSetContext = "HighStrengthSet";
 // washer" (http://www.ydcsfastener.com/sw/bolt/, of the Chinese GB/T 3632 set; JSS II 09 itself
 // could not be read).
 inline constexpr std::array<HighStrengthSetKindRow, 2> kHighStrengthSetKinds{{
-    {"high-strength", BOLTLEN_TEXT("HighStrengthSet", "高力六角ボルト F10T"), 2},
-    {"torque-shear", BOLTLEN_TEXT("HighStrengthSet", "トルシア形高力ボルト S10T"), 1},
+    {"high-strength", BOLTLEN_TEXT("HighStrengthSet", "高力六角ボルト F10T"), "F10T", 2},
+    {"torque-shear", BOLTLEN_TEXT("HighStrengthSet", "トルシア形高力ボルト S10T"), "S10T", 1},
 }};
 
 // The kind with this name ("torque-shear"), typed as names are typed (FoldedName); nothing for

@@ -82,20 +82,10 @@ constexpr std::string_view kStock = BOLTLEN_TEXT("HighStrengthSet", "規格長�
 constexpr std::string_view kRule = BOLTLEN_TEXT(
     "HighStrengthSet",
     "長さ：締付け長さ %1＋加える長さ %2＝%3 mm を 5 mm 単位に丸めた長さ（2捨3入・7捨8入）");
-// %1 a length in mm, %2 the thread past the nut in mm, %3 in pitches.
-constexpr std::string_view kLengthWithThread =
-    BOLTLEN_TEXT("HighStrengthSet", "%1 mm（余長 %2 mm、%3 山）");
 constexpr std::string_view kOutsideBand =
     BOLTLEN_TEXT("HighStrengthSet", "、余長が 1〜6 山の範囲外です");
 constexpr std::string_view kUnsourced =
     BOLTLEN_TEXT("HighStrengthSet", "このサイズの加える長さは出典で確かめられていない値です");
-constexpr std::string_view kListed =
-    BOLTLEN_TEXT("HighStrengthSet", "%1 mm はメーカーの長さ表にあります");
-constexpr std::string_view kMadeToOrder = BOLTLEN_TEXT("HighStrengthSet", "受注生産");
-// %1 the nearest listed lengths.
-constexpr std::string_view kNearest = BOLTLEN_TEXT("HighStrengthSet", "（近い規格長さ：%1 mm）");
-constexpr std::string_view kNoList =
-    BOLTLEN_TEXT("HighStrengthSet", "長さ表が見つかっていません。メーカーに確かめてください");
 
 constexpr std::array kCaptions{kBoltSize,  kPitch,  kPlate1,     kPlate2, kPlate3, kGrip,
                                kAllowance, kLength, kNextLength, kThread, kStock};
@@ -346,10 +336,6 @@ std::string JointJson(const calc::JointInputs& in, const rows::JointResult& resu
 namespace {
 
 // Pitches to two places: enough to tell 6.06 from 6.
-std::string PitchesText(double pitches) {
-  return calc::NumberText(std::round(pitches * 100) / 100);
-}
-
 }  // namespace
 
 std::string SetJointText(const rows::SetJointReading& set, const rows::JointTexts& texts,
@@ -384,8 +370,8 @@ std::string SetJointText(const rows::SetJointReading& set, const rows::JointText
   add(r::kAllowance, std::to_string(length.allowance.mm));
   const auto withThread = [&](int mm, const calc::ThreadPastNut& thread) {
     std::string shown = calc::WithArguments(
-        text(r::kLengthWithThread),
-        {std::to_string(mm), calc::NumberText(thread.mm), PitchesText(thread.pitches)});
+        text(rows::kLengthWithThread),
+        {std::to_string(mm), calc::NumberText(thread.mm), rows::PitchesText(thread.pitches)});
     if (!thread.inBand) shown += text(r::kOutsideBand);
     return shown;
   };
@@ -396,26 +382,7 @@ std::string SetJointText(const rows::SetJointReading& set, const rows::JointText
                                            calc::NumberText(set.grip + length.allowance.mm)}));
   if (!length.allowance.sourced) lines.AddLine(text(r::kUnsourced));
 
-  const calc::StockAnswer& stock = length.stock;
-  switch (stock.status) {
-    case calc::StockStatus::kStock:
-      add(r::kStock, calc::WithArguments(text(r::kListed), {std::to_string(length.length)}));
-      break;
-    case calc::StockStatus::kMadeToOrder: {
-      std::string nearest;
-      for (const std::optional<int>& listed : {stock.below, stock.above}) {
-        if (!listed) continue;
-        if (!nearest.empty()) nearest += ", ";
-        nearest += std::to_string(*listed);
-      }
-      add(r::kStock,
-          std::string(text(r::kMadeToOrder)) + calc::WithArguments(text(r::kNearest), {nearest}));
-      break;
-    }
-    case calc::StockStatus::kUnknown:
-      add(r::kStock, text(r::kNoList));
-      break;
-  }
+  add(r::kStock, rows::SetStockText(length, lookup));
   return lines.Take();
 }
 
@@ -431,7 +398,7 @@ std::string SetJointJson(const rows::SetJointReading& set) {
     const std::string key(prefix);
     object.Integer(key + "length", mm);
     object.Number(key + "thread_past_nut", calc::NumberText(past.mm));
-    object.Number(key + "thread_past_nut_pitches", PitchesText(past.pitches));
+    object.Number(key + "thread_past_nut_pitches", rows::PitchesText(past.pitches));
     object.Raw(key + "thread_in_band", past.inBand ? "true" : "false");
   };
   thread("", length.length, length.thread);

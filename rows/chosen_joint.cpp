@@ -22,6 +22,8 @@ JointTexts NumberTexts(const ChosenJoint& joint) {
   set(Field::kPlate1, joint.plates[0]);
   set(Field::kPlate2, joint.plates[1]);
   set(Field::kPlate3, joint.plates[2]);
+  // A set brings its own washers.
+  if (joint.set) return texts;
   set(Field::kFlatWashers, joint.flatWashers);
   set(Field::kFlatWasherThickness, joint.flatWasherThickness);
   set(Field::kSpringWashers, joint.springWashers);
@@ -50,19 +52,33 @@ std::array<std::string, kFieldCount> CellsOf(const ChosenJoint& joint) {
   const auto set = [&](Field field, std::string_view text) {
     cells[static_cast<std::size_t>(field)] = std::string(text);
   };
-  if (joint.sizeIndex) set(Field::kSize, calc::kSizeTable[*joint.sizeIndex].text);
-  set(Field::kKind, calc::FasteningKindFor(joint.kind).name);
+  if (joint.set) {
+    set(Field::kSize, calc::kHighStrengthSizes.at(joint.setSizeIndex).text);
+    set(Field::kKind, calc::KindRowOf(*joint.set).name);
+  } else {
+    if (joint.sizeIndex) set(Field::kSize, calc::kSizeTable[*joint.sizeIndex].text);
+    set(Field::kKind, calc::FasteningKindFor(joint.kind).name);
+  }
   const JointTexts numbers = NumberTexts(joint);
   for (std::size_t field = 0; field < kFieldCount; ++field) {
     if (numbers[field]) cells[field] = std::string(*numbers[field]);
   }
-  if (joint.kind == calc::kTappedHole && joint.material) {
+  if (!joint.set && joint.kind == calc::kTappedHole && joint.material) {
     set(Field::kMaterial, joint.material->name);
   }
   return cells;
 }
 
 std::optional<RowRefusal> ComputeRow(const ChosenJoint& joint, JointResult& result) {
+  if (joint.set) {
+    // A set is read from its cells as a bolt list's row is: few rows, and one reading of them.
+    const auto cells = CellsOf(joint);
+    JointTexts texts;
+    for (std::size_t field = 0; field < kFieldCount; ++field) {
+      if (!cells[field].empty()) texts[field] = cells[field];
+    }
+    return ComputeRow(texts, result);
+  }
   const JointTexts numbers = NumberTexts(joint);
   // Without a size the row is refused as a bolt list's row without one is.
   if (!joint.sizeIndex) return RowRefusal{ReadJoint(numbers).error};

@@ -14,6 +14,7 @@
 
 #include "bolt_list_row.h"
 #include "calc/fastening_kinds.h"
+#include "calc/high_strength_sets.h"
 #include "calc/tapped_hole.h"
 #include "joint_fields.h"
 #include "joint_result.h"
@@ -34,6 +35,10 @@ struct ChosenJoint {
   std::optional<std::size_t> strengthClass;  // a row of calc::kStrengthClasses
   std::string engagement;
   std::string threadDepth;
+  // A high-strength set in place of the kind: its size is a row of calc::kHighStrengthSizes, and
+  // of the numbers it takes the plates alone.
+  std::optional<calc::HighStrengthSetKind> set;
+  std::size_t setSizeIndex = 0;
 };
 
 // A field's text as the calculation reads it, "4" for "4." and "20" for "２０", so that a row

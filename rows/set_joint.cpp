@@ -30,6 +30,14 @@ constexpr std::string_view kNoGrip =
 constexpr std::string_view kNoPlate = BOLTLEN_TEXT(
     "boltlen-calc/messages", "%1 がありません。高力ボルトのセットには締める板が要ります。");
 
+constexpr std::string_view kListed =
+    BOLTLEN_TEXT("HighStrengthSet", "%1 mm はメーカーの長さ表にあります");
+constexpr std::string_view kMadeToOrder = BOLTLEN_TEXT("HighStrengthSet", "受注生産");
+// %1 the nearest listed lengths.
+constexpr std::string_view kNearest = BOLTLEN_TEXT("HighStrengthSet", "（近い規格長さ：%1 mm）");
+constexpr std::string_view kNoList =
+    BOLTLEN_TEXT("HighStrengthSet", "長さ表が見つかっていません。メーカーに確かめてください");
+
 }  // namespace
 
 bool NamesASet(const JointTexts& texts) {
@@ -124,6 +132,33 @@ void ComputeSetResult(const SetJointReading& set, JointResult& result) {
   result.stock.reset();
   result.set = SetOrder{length.length, length.stock.status == calc::StockStatus::kStock,
                         length.stock.below, length.stock.above};
+}
+
+std::string PitchesText(double pitches) {
+  return calc::NumberText(std::round(pitches * 100) / 100);
+}
+
+std::string SetStockText(const calc::HighStrengthLength& length, calc::TextLookup lookup) {
+  const auto text = [lookup](std::string_view source) {
+    return lookup(calc::kHighStrengthSetContext, source);
+  };
+  const calc::StockAnswer& stock = length.stock;
+  switch (stock.status) {
+    case calc::StockStatus::kStock:
+      return calc::WithArguments(text(kListed), {std::to_string(length.length)});
+    case calc::StockStatus::kMadeToOrder: {
+      std::string nearest;
+      for (const std::optional<int>& listed : {stock.below, stock.above}) {
+        if (!listed) continue;
+        if (!nearest.empty()) nearest += ", ";
+        nearest += std::to_string(*listed);
+      }
+      return std::string(text(kMadeToOrder)) + calc::WithArguments(text(kNearest), {nearest});
+    }
+    case calc::StockStatus::kUnknown:
+      break;
+  }
+  return std::string(text(kNoList));
 }
 
 }  // namespace rows

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/high_strength_sets.h"
@@ -41,5 +42,16 @@ inline constexpr std::string_view kThreadOutsideBandMessage =
     BOLTLEN_TEXT("HighStrengthSet", "ナット面からの余長が 1〜6 山の範囲外です。");
 inline constexpr std::string_view kUnsourcedAllowanceMessage =
     BOLTLEN_TEXT("HighStrengthSet", "このサイズの加える長さは出典で確かめられていない値です。");
+
+// A number of pitches to two places: "1.6", "5.67".
+std::string PitchesText(double pitches);
+
+// Whether a maker lists the length: "65 mm はメーカーの長さ表にあります", "受注生産（近い規格長さ：
+// 60, 70 mm）" or that no list was found, in the language of lookup.
+std::string SetStockText(const calc::HighStrengthLength& length, calc::TextLookup lookup);
+
+// %1 a length in mm, %2 the thread past the nut in mm, %3 in pitches.
+inline constexpr std::string_view kLengthWithThread =
+    BOLTLEN_TEXT("HighStrengthSet", "%1 mm（余長 %2 mm、%3 山）");
 
 }  // namespace rows

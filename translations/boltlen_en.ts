@@ -561,6 +561,86 @@
         <source>強度区分の表にない材質です。</source>
         <translation>Not in the class table.</translation>
     </message>
+    <message>
+        <source>高力ボルトの場合</source>
+        <translation>High-strength set</translation>
+    </message>
+    <message>
+        <source>余長：ナット面から 1〜6 山</source>
+        <translation>Past the nut: 1 to 6 pitches</translation>
+    </message>
+    <message>
+        <source>長さ：締付け長さ＋%1 を 5 mm に丸める</source>
+        <translation>Length: grip + %1, rounded to 5 mm</translation>
+    </message>
+    <message>
+        <source>長さ：締付け長さ＋加える長さ</source>
+        <translation>Length: grip + allowance</translation>
+    </message>
+    <message>
+        <source>締める厚さを入れてください</source>
+        <translation>Enter the plate thicknesses</translation>
+    </message>
+    <message>
+        <source>このサイズのトルシア形はありません（M16〜M30）</source>
+        <translation>No torque-shear set in this size (M16 to M30)</translation>
+    </message>
+    <message>
+        <source>締める厚さが大きすぎます</source>
+        <translation>The plates are too thick</translation>
+    </message>
+    <message>
+        <source>%1 mm（%2 セット）</source>
+        <translation>%1 mm (%2 set)</translation>
+    </message>
+    <message>
+        <source>高力ボルト</source>
+        <translation>HS bolt sets</translation>
+    </message>
+    <message>
+        <source>高力六角 F10T</source>
+        <translation>Hexagon F10T</translation>
+    </message>
+    <message>
+        <source>トルシア形 S10T</source>
+        <translation>Torque-shear S10T</translation>
+    </message>
+    <message>
+        <source>締付け長さ (mm)</source>
+        <translation>Grip (mm)</translation>
+    </message>
+    <message>
+        <source>ボルト長さ (mm)</source>
+        <translation>Length (mm)</translation>
+    </message>
+    <message>
+        <source>5 mm 長い長さ</source>
+        <translation>5 mm longer</translation>
+    </message>
+    <message>
+        <source>余長 (mm)</source>
+        <translation>Past nut (mm)</translation>
+    </message>
+    <message>
+        <source>余長 (山)</source>
+        <translation>Past nut (pitches)</translation>
+    </message>
+    <message>
+        <source>高力六角ボルト F10T の図</source>
+        <translation>High-strength hexagon set F10T drawing</translation>
+    </message>
+    <message>
+        <source>トルシア形高力ボルト S10T の図</source>
+        <translation>Torque-shear set S10T drawing</translation>
+    </message>
+    <message>
+        <source>高力ボルトのサイズ</source>
+        <translation>High-strength set size</translation>
+    </message>
+    <message>
+        <source>計算結果（ねじ山の数）</source>
+        <translation>Result, in pitches</translation>
+    </message>
 </context>
 <context>
     <name>HighStrengthSet</name>
@@ -704,6 +784,14 @@
         <source>ボタンを押す、図の種類を選ぶ</source>
         <translation>Press a button, choose a drawing&apos;s kind</translation>
     </message>
+    <message>
+        <source>拡張パネルを開いて、高力六角ボルト F10T を選ぶ</source>
+        <translation>Open the extension panel and choose the high-strength hexagon set F10T</translation>
+    </message>
+    <message>
+        <source>拡張パネルを開いて、トルシア形高力ボルト S10T を選ぶ</source>
+        <translation>Open the extension panel and choose the torque-shear set S10T</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -840,6 +928,14 @@
     <message>
         <source>螺子長計算器</source>
         <translation>Bolt Length Calculator</translation>
+    </message>
+    <message>
+        <source>締付け長さ</source>
+        <translation>Grip</translation>
+    </message>
+    <message>
+        <source>加える長さ</source>
+        <translation>Allowance</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
 namespace {
 
 // Twips the window widens by to show the panel.
-constexpr int kPanelWidth = 7200;
+constexpr int kPanelWidth = 9570;
 
 // Why a field holds no usable number, as a message for the field's name, or nothing: a text
 // that is not a number, a negative thickness or count, and an engagement or depth of zero or
@@ -107,7 +107,7 @@ void Form入力1::OpenPanel() {
       }
     }
   }
-  for (QWidget* control : m_panelControls) control->show();
+  ShowPanelControls();
   CmdPanel->setText(ButtonCaption(true));
   // Open, the panel and its button join the focus order after the window's own controls.
   CmdPanel->setFocusPolicy(Qt::TabFocus);
@@ -115,8 +115,8 @@ void Form入力1::OpenPanel() {
 
 void Form入力1::ClosePanel() {
   if (!m_panelOpen) return;
-  // The window's own kinds only, once the tapped hole's drawing is gone.
-  if (state.NATTO == calc::kTappedHole) Imageナット_Click();
+  // The window's own kinds only, once the tapped hole's and the sets' drawings are gone.
+  if (m_set || state.NATTO == calc::kTappedHole) Imageナット_Click();
   m_panelOpen = false;
   // The focus leaves what goes away for the last of the window's own controls, where Tab went
   // into the panel.
@@ -127,12 +127,19 @@ void Form入力1::ClosePanel() {
                                                  });
   if (focusInPanel || focus == CmdPanel) CmdPrin->setFocus(Qt::OtherFocusReason);
   CmdPanel->setFocusPolicy(Qt::NoFocus);
-  for (QWidget* control : m_panelControls) control->hide();
+  ShowPanelControls();
   CmdPanel->setText(ButtonCaption(false));
   resize(m_closedSize);
   // Back where it stood before the panel opened, if the panel moved it.
   if (m_closedPosition && isVisible()) move(*m_closedPosition);
   m_closedPosition.reset();
+}
+
+void Form入力1::ShowPanelControls() {
+  const QList<QWidget*>& away = m_set ? m_tappedHoleControls : m_setControls;
+  for (QWidget* control : m_panelControls) {
+    control->setVisible(m_panelOpen && !away.contains(control));
+  }
 }
 
 void Form入力1::Combo材質_Click() {
@@ -195,7 +202,7 @@ void Form入力1::ShowTappedRules(const calc::TappedHole& hole) {
 }
 
 QString Form入力1::JointInputProblem() {
-  const bool tapped = state.NATTO == calc::kTappedHole;
+  const bool tapped = !m_set && state.NATTO == calc::kTappedHole;
   const std::array<std::pair<toolkit::TextField*, const char*>, 9> fields{{
       {Textatu1, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 1")},
       {Textatu2, QT_TRANSLATE_NOOP("Form入力1", "締める厚さ 2")},
@@ -207,10 +214,13 @@ QString Form入力1::JointInputProblem() {
       {Textねじ込み, QT_TRANSLATE_NOOP("Form入力1", "ねじ込み長さ")},
       {Textめねじ深さ, QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ")},
   }};
+  constexpr std::size_t kFirstWasher = 3;
   constexpr std::size_t kFirstDepth = 7;
   QString first;
   for (std::size_t index = 0; index < fields.size(); ++index) {
     const auto& [field, name] = fields[index];
+    // A set brings its own washers: of the window's fields it reads the plates alone.
+    if (m_set && index >= kFirstWasher && index < kFirstDepth) continue;
     const bool depth = index >= kFirstDepth;
     // The tapped hole's fields count for a tapped hole alone.
     const char* problem = depth && !tapped ? nullptr
@@ -255,6 +265,18 @@ void Form入力1::SetOrderList(QWidget* orderList) {
 
 ui::CurrentJoint Form入力1::ShownJoint() const {
   ui::CurrentJoint joint;
+  if (m_set) {
+    // A set as its own fields show it.
+    joint.joint = SetJointShown();
+    joint.L1 = Text締付け長さ->text();
+    joint.L3 = Text余長->text();
+    joint.minimum = Textボルト長さ->text();
+    joint.maximum = Text次の長さ->text();
+    bool whole = false;
+    if (const int length = joint.minimum.toInt(&whole); whole) joint.recommendedLength = length;
+    joint.recommended = Label推奨->caption();
+    return joint;
+  }
   rows::ChosenJoint& inputs = joint.joint;
   const auto asRead = [](const toolkit::TextField* field) {
     return rows::NumberAsRead(field->text().toStdString());

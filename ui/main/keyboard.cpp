@@ -30,6 +30,8 @@ const WindowKey kWindowKeys[] = {
     {Qt::CTRL | Qt::Key_2, QT_TRANSLATE_NOOP("Keyboard", "袋ナット３形を選ぶ"), &Form入力1::Image袋ナット_Click},
     {Qt::CTRL | Qt::Key_3, QT_TRANSLATE_NOOP("Keyboard", "カットアンカーを選ぶ"), &Form入力1::Imagecutanchor_Click},
     {Qt::CTRL | Qt::Key_4, QT_TRANSLATE_NOOP("Keyboard", "拡張パネルを開いて、めねじ（タップ穴）を選ぶ"), &Form入力1::ChooseTappedHoleByKey},
+    {Qt::CTRL | Qt::Key_5, QT_TRANSLATE_NOOP("Keyboard", "拡張パネルを開いて、高力六角ボルト F10T を選ぶ"), &Form入力1::ChooseHexagonSetByKey},
+    {Qt::CTRL | Qt::Key_6, QT_TRANSLATE_NOOP("Keyboard", "拡張パネルを開いて、トルシア形高力ボルト S10T を選ぶ"), &Form入力1::ChooseTorqueShearSetByKey},
     {Qt::CTRL | Qt::Key_E, QT_TRANSLATE_NOOP("Keyboard", "拡張パネルを開く・閉じる"), &Form入力1::CmdPanel_Click},
     {Qt::CTRL | Qt::Key_P, QT_TRANSLATE_NOOP("Keyboard", "ウィンドウを印刷"), &Form入力1::CmdPrin_Click},
     {QKeyCombination(Qt::Key_F1), QT_TRANSLATE_NOOP("Keyboard", "このキーの一覧"), &Form入力1::ShowKeys},
@@ -75,9 +77,11 @@ void Form入力1::ConnectKeyboard() {
   }
   new WindowKeysFirst(*this);
   for (QPushButton* button : findChildren<QPushButton*>()) toolkit::PressOnEnter(*button);
-  // The panel's drawing is reached by Tab; the window's own are chosen by their keys, so that
+  // The panel's drawings are reached by Tab; the window's own are chosen by their keys, so that
   // the window's focus order stays its layout's.
-  Imageめねじ->setChoosableByKeyboard(true);
+  for (toolkit::Picture* drawing : {Imageめねじ, Image高力六角, Imageトルシア}) {
+    drawing->setChoosableByKeyboard(true);
+  }
   showKeys = [](QWidget* parent, const QString& keys) {
     QMessageBox::information(parent, QCoreApplication::translate("Keyboard", "キー操作"), keys);
   };

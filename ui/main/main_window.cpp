@@ -29,6 +29,7 @@ Form入力1::Form入力1(QWidget* parent) : toolkit::Window(parent) {
   ConnectNutSelection();
   ConnectPrintingAndClosing();
   ConnectPanel();
+  ConnectSets();
   ConnectKeyboard();
 
   Commandend->setFocus();

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "calc/calculation_state.h"
+#include "calc/high_strength_sets.h"
 #include "calc/stock_lengths.h"
 #include "ui/main/current_joint.h"
 #include "ui/main/keypad.h"
@@ -107,6 +108,15 @@ class Form入力1 : public toolkit::Window {
   // The tapped hole's drawing and caption, in the extension panel.
   void Imageめねじ_Click();
   void Labelめねじ_Click();
+  // The high-strength sets' drawings and captions, in the extension panel
+  // (high_strength_sets.cpp).
+  void Image高力六角_Click();
+  void Imageトルシア_Click();
+  void Label高力六角_Click();
+  void Labelトルシア_Click();
+  void Combo高力サイズ_Click();
+  // The set chosen in place of the kind, none while a kind of state.NATTO is.
+  std::optional<calc::HighStrengthSetKind> SetShown() const { return m_set; }
 
   // Printing and closing (printing_and_closing.cpp).
   void CmdPrin_Click();
@@ -140,7 +150,9 @@ class Form入力1 : public toolkit::Window {
 
   // Keyboard: shortcut keys and Enter on buttons (keyboard.cpp).
   void ChooseTappedHoleByKey();  // opens the panel and chooses the tapped hole
-  void ShowKeys();               // the list of keys, in the window's language
+  void ChooseHexagonSetByKey();  // opens the panel and chooses a set
+  void ChooseTorqueShearSetByKey();
+  void ShowKeys();  // the list of keys, in the window's language
   QString KeyList() const;
   // Shows the list of keys; tests put a recorder here.
   std::function<void(QWidget* parent, const QString& keys)> showKeys;
@@ -206,6 +218,7 @@ class Form入力1 : public toolkit::Window {
   // Nut selection: the drawings, their captions, the frame and the kind's explanations.
   void ConnectNutSelection();
   void SelectNutKind(const ui::NutKind& kind, const toolkit::Picture& drawing);
+  void MarkChosenCaption(const toolkit::Label* chosen);  // pink; the other captions pale yellow
   toolkit::Picture* Imageナット = nullptr;
   toolkit::Picture* Image袋ナット = nullptr;
   toolkit::Picture* Imagecutanchor = nullptr;
@@ -250,10 +263,33 @@ class Form入力1 : public toolkit::Window {
   toolkit::Label* Label規格長さ = nullptr;
   QFrame* Frameorderlist = nullptr;
   QList<QWidget*> m_panelControls;  // everything in the panel, shown and hidden together
+  // Of those, the tapped hole's fields and the set's, which share their place.
+  QList<QWidget*> m_tappedHoleControls;
+  QList<QWidget*> m_setControls;
+  void ShowPanelControls();  // as the panel is open or closed and a set is chosen or not
   bool m_panelOpen = false;
   QSize m_closedSize;  // the window's size as the panel opened, given back as it closes
   std::optional<QPoint> m_closedPosition;  // where it stood, when opening the panel moved it
   std::optional<calc::StockLengths> m_stockLengths;  // of the last calculation
+
+  // High-strength sets: a set chosen stands for the kind; the window's own kinds and their
+  // inputs stay as they were and come back as one of them is chosen again.
+  void ConnectSets();
+  void SelectSet(calc::HighStrengthSetKind set, const toolkit::Picture& drawing);
+  void SetKEISAN();  // the set's results for the plates, in place of KEISAN's
+  rows::ChosenJoint SetJointShown() const;
+  std::optional<calc::HighStrengthSetKind> m_set;
+  bool m_setSizePicked = false;  // until the user picks a set's size, it follows the window's
+  toolkit::Picture* Image高力六角 = nullptr;
+  toolkit::Label* Label高力六角 = nullptr;
+  toolkit::Picture* Imageトルシア = nullptr;
+  toolkit::Label* Labelトルシア = nullptr;
+  QComboBox* Combo高力サイズ = nullptr;
+  toolkit::TextField* Text締付け長さ = nullptr;
+  toolkit::TextField* Textボルト長さ = nullptr;
+  toolkit::TextField* Text次の長さ = nullptr;
+  toolkit::TextField* Text余長 = nullptr;
+  toolkit::TextField* Text余長山 = nullptr;
 
   // Keyboard.
   void ConnectKeyboard();

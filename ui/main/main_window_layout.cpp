@@ -271,8 +271,27 @@ constexpr ControlRow kPanel[] = {
     {"Textめねじ深さ", Kind::TextField, "", 13740, 3225, 1800, 450, GothicBold(14.25), {.back = kLightYellow, .hidden = true}, Align::Right},
     {"Label注文", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "注文するボルト"), 13740, 3870, 4185, 300, GothicBold(11.25), {.text = kBlack, .hidden = true}, Align::Left},
     {"Label推奨", Kind::Label, "", 13740, 4200, 4185, 720, GothicBold(15.75), {.text = kBlack, .back = kLightOrange, .sunken = true, .hidden = true}, Align::Centre},
-    {"Label規格長さ", Kind::Label, "", 11085, 5025, 6840, 840, Gothic(11.25), {.hidden = true}, Align::Left},
-    {"Frameorderlist", Kind::Frame, "", 11085, 5955, 6840, 3375, kWindowFont, {.hidden = true}},
+    {"Label規格長さ", Kind::Label, "", 11085, 5025, 9210, 840, Gothic(11.25), {.hidden = true}, Align::Left},
+    {"Frameorderlist", Kind::Frame, "", 11085, 5955, 9210, 3375, kWindowFont, {.hidden = true}},
+    // The high-strength sets: their drawings in a column of their own at the right, and, while
+    // one is chosen, its size and results where the tapped hole's fields are.
+    {"Label高力選択", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "高力ボルト"), 18045, 720, 2250, 375, GothicBold(12), {.text = kBlack, .back = kLavender, .hidden = true}, Align::Centre},
+    {"Label高力六角", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "高力六角 F10T"), 18135, 1140, 2070, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow, .hidden = true}, Align::Centre},
+    {"Image高力六角", Kind::Picture, ":/pictures/hs_hexagon_set.svg", 18045, 1260, 2250, 1740, kWindowFont, {.hidden = true}},
+    {"Labelトルシア", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "トルシア形 S10T"), 18135, 3045, 2070, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow, .hidden = true}, Align::Centre},
+    {"Imageトルシア", Kind::Picture, ":/pictures/hs_torque_shear_set.svg", 18045, 3165, 2250, 1740, kWindowFont, {.hidden = true}},
+    {"Label高力サイズ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルトサイズ"), 13740, 1260, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Combo高力サイズ", Kind::Choice, "", 13740, 1545, 1800, 405, Gothic(12), {.hidden = true}},
+    {"Label締付け長さ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "締付け長さ (mm)"), 15900, 1260, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Text締付け長さ", Kind::TextField, "", 15900, 1545, 1800, 450, GothicBold(14.25), {.hidden = true}, Align::Centre},
+    {"Labelボルト長さ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルト長さ (mm)"), 13740, 2070, 2160, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Textボルト長さ", Kind::TextField, "", 13740, 2355, 1800, 450, GothicBold(14.25), {.back = kLightOrange, .hidden = true}, Align::Centre},
+    {"Label次の長さ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "5 mm 長い長さ"), 15900, 2070, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Text次の長さ", Kind::TextField, "", 15900, 2355, 1800, 450, GothicBold(14.25), {.hidden = true}, Align::Centre},
+    {"Label余長", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "余長 (mm)"), 13740, 2940, 2160, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Text余長", Kind::TextField, "", 13740, 3225, 1800, 450, GothicBold(14.25), {.hidden = true}, Align::Centre},
+    {"Label余長山", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "余長 (山)"), 15900, 2940, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
+    {"Text余長山", Kind::TextField, "", 15900, 3225, 1800, 450, GothicBold(14.25), {.hidden = true}, Align::Centre},
 };
 // clang-format on
 
@@ -294,11 +313,24 @@ constexpr AccessibleName kPanelAccessibleNames[] = {
     {"Label推奨", QT_TRANSLATE_NOOP("Form入力1", "注文するボルト")},
     {"Label規格長さ", QT_TRANSLATE_NOOP("Form入力1", "規格長さ")},
     {"Frameorderlist", QT_TRANSLATE_NOOP("Form入力1", "注文リスト")},
+    {"Image高力六角", QT_TRANSLATE_NOOP("Form入力1", "高力六角ボルト F10T の図")},
+    {"Imageトルシア", QT_TRANSLATE_NOOP("Form入力1", "トルシア形高力ボルト S10T の図")},
+    {"Combo高力サイズ", QT_TRANSLATE_NOOP("Form入力1", "高力ボルトのサイズ")},
+    {"Text締付け長さ", QT_TRANSLATE_NOOP("Form入力1", "締付け長さ (mm)")},
+    {"Textボルト長さ", QT_TRANSLATE_NOOP("Form入力1", "ボルト長さ (mm)")},
+    {"Text次の長さ", QT_TRANSLATE_NOOP("Form入力1", "5 mm 長い長さ")},
+    {"Text余長", QT_TRANSLATE_NOOP("Form入力1", "余長 (mm)")},
+    {"Text余長山", QT_TRANSLATE_NOOP("Form入力1", "余長 (山)")},
 };
 
 constexpr AccessibleName kPanelDescriptions[] = {
     {"Label推奨", QT_TRANSLATE_NOOP("Form入力1", "ボルトの呼びと長さ（単位 mm）")},
     {"Label規格長さ", QT_TRANSLATE_NOOP("Form入力1", "このサイズの規格長さ（単位 mm）")},
+    {"Text締付け長さ", QT_TRANSLATE_NOOP("Form入力1", "計算結果（単位 mm）")},
+    {"Textボルト長さ", QT_TRANSLATE_NOOP("Form入力1", "計算結果（単位 mm）")},
+    {"Text次の長さ", QT_TRANSLATE_NOOP("Form入力1", "計算結果（単位 mm）")},
+    {"Text余長", QT_TRANSLATE_NOOP("Form入力1", "計算結果（単位 mm）")},
+    {"Text余長山", QT_TRANSLATE_NOOP("Form入力1", "計算結果（ねじ山の数）")},
 };
 
 bool IsInput(const QWidget* control) {
@@ -410,6 +442,12 @@ void Form入力1::BuildPanel() {
   // caption over both.
   Control(*this, "Imageめねじ")->stackUnder(Control(*this, "Shapenatto"));
   Control(*this, "Labelめねじ")->stackUnder(Control(*this, "LabelNut1"));
+  for (const char* name : {"Image高力六角", "Imageトルシア"}) {
+    Control(*this, name)->stackUnder(Control(*this, "Shapenatto"));
+  }
+  for (const char* name : {"Label高力六角", "Labelトルシア"}) {
+    Control(*this, name)->stackUnder(Control(*this, "LabelNut1"));
+  }
   for (QWidget* control : m_panelControls) {
     if (IsInput(control) || qobject_cast<QComboBox*>(control)) control->raise();
   }
@@ -417,8 +455,11 @@ void Form入力1::BuildPanel() {
   // Tab goes on from the last of the window's own controls into the panel while it is open: its
   // button, its drawing, its fields, then the order list, made last, and round to the first.
   // Closed, all of them are passed by.
-  const char* const panelFocusOrder[] = {"CmdPanel",     "Imageめねじ",   "Combo材質",
-                                         "Textねじ込み", "Combo強度区分", "Textめねじ深さ"};
+  const char* const panelFocusOrder[] = {
+      "CmdPanel",       "Imageめねじ",    "Combo材質",      "Textねじ込み",
+      "Combo強度区分",  "Textめねじ深さ", "Combo高力サイズ", "Text締付け長さ",
+      "Textボルト長さ", "Text次の長さ",   "Text余長",       "Text余長山",
+      "Image高力六角",  "Imageトルシア"};
   QWidget* previous = Control(*this, kTabOrder[std::size(kTabOrder) - 1]);
   for (const char* name : panelFocusOrder) {
     setTabOrder(previous, Control(*this, name));
@@ -449,6 +490,27 @@ void Form入力1::BindPanelControls() {
   BIND(Label推奨);
   BIND(Label規格長さ);
   BIND(Frameorderlist);
+  BIND(Image高力六角);
+  BIND(Label高力六角);
+  BIND(Imageトルシア);
+  BIND(Labelトルシア);
+  BIND(Combo高力サイズ);
+  BIND(Text締付け長さ);
+  BIND(Textボルト長さ);
+  BIND(Text次の長さ);
+  BIND(Text余長);
+  BIND(Text余長山);
+  // Shown in place of the tapped hole's fields while a set is chosen.
+  for (const char* name :
+       {"Label高力サイズ", "Combo高力サイズ", "Label締付け長さ", "Text締付け長さ", "Labelボルト長さ",
+        "Textボルト長さ", "Label次の長さ", "Text次の長さ", "Label余長", "Text余長", "Label余長山",
+        "Text余長山"}) {
+    m_setControls << Control(*this, name);
+  }
+  for (const char* name : {"Label材質", "Combo材質", "Labelねじ込み", "Textねじ込み", "Label強度区分",
+                           "Combo強度区分", "Labelめねじ深さ", "Textめねじ深さ"}) {
+    m_tappedHoleControls << Control(*this, name);
+  }
 }
 
 #undef BIND

@@ -2,7 +2,7 @@
 // caption turns pink, the explanations change, the washer counts take the kind's presets, and
 // everything is recalculated with the new kind. The tapped hole's drawing, in the extension panel,
 // is one more; the explanations of its lengths depend on its inputs, so the calculation writes
-// them.
+// them. The high-strength sets' drawings are chosen alike (high_strength_sets.cpp).
 
 #include <QCoreApplication>
 #include <string_view>
@@ -38,6 +38,10 @@ struct NutKind {
 namespace {
 
 using ui::NutKind;
+
+// The frame's top and height on the kinds' drawings, which all share them.
+constexpr int kDrawingsTop = 1260;
+constexpr int kDrawingsHeight = 3615;
 
 constexpr NutKind kHexNut{calc::kHexNut, 0, 2475};
 constexpr NutKind kCapNut{calc::kCapNut, 1, 2475};
@@ -86,17 +90,26 @@ void Form入力1::Labelめねじ_Click() {
   Imageめねじ_Click();
 }
 
+void Form入力1::MarkChosenCaption(const toolkit::Label* chosen) {
+  for (toolkit::Label* caption :
+       {LabelNut1, LabelHukuro, LabelCut, Labelめねじ, Label高力六角, Labelトルシア}) {
+    caption->setBackColour(caption == chosen ? colours::kLightPink : colours::kPaleYellow);
+  }
+}
+
 void Form入力1::SelectNutKind(const NutKind& kind, const toolkit::Picture& drawing) {
   using toolkit::FromUtf8;
   const auto caption = [](std::string_view text) {
     return toolkit::Translated(calc::kFasteningKindsContext, text);
   };
-  Shapenatto->setLeftTwips(toolkit::PixelsToTwips(drawing.x()));
-  Shapenatto->setWidthTwips(kind.frameWidth);
+  // A set chosen before gives way to the kind.
+  const bool leavingSet = m_set.has_value();
+  m_set.reset();
+  Shapenatto->setBoxTwips(toolkit::PixelsToTwips(drawing.x()), kDrawingsTop, kind.frameWidth,
+                          kDrawingsHeight);
   toolkit::Label* const captions[] = {LabelNut1, LabelHukuro, LabelCut, Labelめねじ};
-  for (int i = 0; i < 4; ++i) {
-    captions[i]->setBackColour(i == kind.captionIndex ? colours::kLightPink : colours::kPaleYellow);
-  }
+  MarkChosenCaption(captions[kind.captionIndex]);
+  if (leavingSet) ShowPanelControls();
   const calc::FasteningKind& fastening = calc::FasteningKindFor(kind.NATTO);
   Labeltype->setCaption(caption(fastening.Labeltype));
   Labelsaishou->setCaption(caption(fastening.Labelsaishou));

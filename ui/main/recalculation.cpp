@@ -67,6 +67,11 @@ void Form入力1::TextSW厚_Change() {
 }
 
 void Form入力1::KEISAN() {
+  // A set chosen takes the place of the kind and of its calculation.
+  if (m_set) {
+    SetKEISAN();
+    return;
+  }
   const std::string atu1 = Utf8(Textatu1->text());
   const std::string atu2 = Utf8(Textatu2->text());
   const std::string atu3 = Utf8(Textatu3->text());

@@ -1,0 +1,185 @@
+// The high-strength bolt sets of steel construction, in the extension panel: a set is chosen by
+// its drawing as a kind is, and stands for the kind while it is chosen. Its length comes from the
+// plates alone (the set brings its washers and nut), so the window's own size list, washers and
+// results are left as they were: the results are emptied rather than shown for a joint that is
+// not there, and choosing one of the window's kinds again computes them as before. The set's own
+// size, grip, length and thread past the nut show where the tapped hole's fields are.
+
+#include "calc/high_strength_sets.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "calc/conversions.h"
+#include "calc/size_table.h"
+#include "main_window.h"
+#include "rows/chosen_joint.h"
+#include "rows/set_joint.h"
+#include "ui/main/colours.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/rectangle_shape.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/text_field.h"
+#include "ui/toolkit/translated.h"
+#include "ui/toolkit/units.h"
+
+using toolkit::FromUtf8;
+
+namespace {
+
+// The size a set starts at before the window has one the sets are made in: the commonest in
+// steel construction.
+constexpr std::string_view kFirstSetSize = "M20";
+
+QString SetText(std::string_view text) {
+  return toolkit::Translated(calc::kHighStrengthSetContext, text);
+}
+
+}  // namespace
+
+void Form入力1::ConnectSets() {
+  for (const calc::HighStrengthSize& size : calc::kHighStrengthSizes) {
+    Combo高力サイズ->addItem(FromUtf8(size.text));
+  }
+  Combo高力サイズ->setCurrentIndex(
+      static_cast<int>(*calc::HighStrengthSizeIndexTyped(kFirstSetSize)));
+  for (toolkit::TextField* result :
+       {Text締付け長さ, Textボルト長さ, Text次の長さ, Text余長, Text余長山}) {
+    result->setReadOnly(true);
+  }
+  connect(Image高力六角, &toolkit::Picture::clicked, this, &Form入力1::Image高力六角_Click);
+  connect(Imageトルシア, &toolkit::Picture::clicked, this, &Form入力1::Imageトルシア_Click);
+  connect(Label高力六角, &toolkit::Label::clicked, this, &Form入力1::Label高力六角_Click);
+  connect(Labelトルシア, &toolkit::Label::clicked, this, &Form入力1::Labelトルシア_Click);
+  // A size the user picks is kept; until then the set's size follows the window's.
+  connect(Combo高力サイズ, &QComboBox::activated, this, [this] { m_setSizePicked = true; });
+  connect(Combo高力サイズ, &QComboBox::currentIndexChanged, this,
+          &Form入力1::Combo高力サイズ_Click);
+}
+
+void Form入力1::Image高力六角_Click() {
+  SelectSet(calc::HighStrengthSetKind::kHexagon, *Image高力六角);
+}
+void Form入力1::Imageトルシア_Click() {
+  SelectSet(calc::HighStrengthSetKind::kTorqueShear, *Imageトルシア);
+}
+void Form入力1::Label高力六角_Click() {
+  Image高力六角_Click();
+}
+void Form入力1::Labelトルシア_Click() {
+  Imageトルシア_Click();
+}
+
+void Form入力1::Combo高力サイズ_Click() {
+  KEISAN();
+}
+
+void Form入力1::ChooseHexagonSetByKey() {
+  OpenPanel();
+  Image高力六角_Click();
+}
+void Form入力1::ChooseTorqueShearSetByKey() {
+  OpenPanel();
+  Imageトルシア_Click();
+}
+
+void Form入力1::SelectSet(calc::HighStrengthSetKind set, const toolkit::Picture& drawing) {
+  m_set = set;
+  if (!m_setSizePicked && m_loadedSizeRow) {
+    if (const auto row =
+            calc::HighStrengthSizeIndexTyped(calc::kSizeTable[*m_loadedSizeRow].text)) {
+      const QSignalBlocker quiet(Combo高力サイズ);
+      Combo高力サイズ->setCurrentIndex(static_cast<int>(*row));
+    }
+  }
+  // The set's drawings are half as tall as the others: the frame takes the drawing's box.
+  Shapenatto->setBoxTwips(toolkit::PixelsToTwips(drawing.x()), toolkit::PixelsToTwips(drawing.y()),
+                          toolkit::PixelsToTwips(drawing.width()),
+                          toolkit::PixelsToTwips(drawing.height()));
+  MarkChosenCaption(set == calc::HighStrengthSetKind::kHexagon ? Label高力六角 : Labelトルシア);
+  Labeltype->setCaption(QCoreApplication::translate("Form入力1", "高力ボルトの場合"));
+  Labelsaidai->setCaption(QCoreApplication::translate("Form入力1", "余長：ナット面から 1〜6 山"));
+  // Nothing of the window's own calculation stands for the set.
+  for (toolkit::TextField* result : {Textboltl1, Textboltl2, Textboltl3}) result->clear();
+  for (toolkit::Label* result :
+       {Label平W厚計, LabelSW厚計, Label平SW厚計, Labelminlh, Labelmaxlh}) {
+    result->setCaption({});
+  }
+  Labelminlh->setToolTip({});
+  Labelmaxlh->setToolTip({});
+  Labelinfo->setVisible(false);
+  ShowPanelControls();
+  KEISAN();
+}
+
+rows::ChosenJoint Form入力1::SetJointShown() const {
+  rows::ChosenJoint joint;
+  joint.set = m_set;
+  joint.setSizeIndex = static_cast<std::size_t>(std::max(0, Combo高力サイズ->currentIndex()));
+  for (std::size_t plate = 0; plate < 3; ++plate) {
+    joint.plates[plate] =
+        rows::NumberAsRead(toolkit::Utf8(ThicknessField(static_cast<std::int16_t>(plate))->text()));
+  }
+  return joint;
+}
+
+void Form入力1::SetKEISAN() {
+  const auto cells = rows::CellsOf(SetJointShown());
+  rows::JointTexts texts;
+  for (std::size_t field = 0; field < rows::kFieldCount; ++field) {
+    if (!cells[field].empty()) texts[field] = cells[field];
+  }
+  const rows::SetJointReading reading = rows::ReadSetJoint(texts);
+  const calc::HighStrengthLength& length = reading.length;
+  const bool computed = !reading.error && JointInputProblem().isEmpty();
+
+  Textatumit->setText(computed ? FromUtf8(calc::NumberText(reading.grip)) : QString());
+  Text締付け長さ->setText(Textatumit->text());
+  const auto lengthText = [computed](int mm) { return computed ? QString::number(mm) : QString(); };
+  Textボルト長さ->setText(lengthText(length.length));
+  Text次の長さ->setText(lengthText(length.nextLength));
+  Text余長->setText(computed ? FromUtf8(calc::NumberText(length.thread.mm)) : QString());
+  Text余長山->setText(computed ? FromUtf8(rows::PitchesText(length.thread.pitches)) : QString());
+  // Outside 1 to 6 pitches the thread past the nut shows pink, as a field that does not read.
+  Text余長山->setBackColour(computed && !length.thread.inBand ? colours::kLightPink
+                                                              : colours::kWhite);
+
+  const int allowance = length.allowance.mm;
+  Labelsaishou->setCaption(
+      allowance > 0
+          ? QCoreApplication::translate("Form入力1", "長さ：締付け長さ＋%1 を 5 mm に丸める")
+                .arg(allowance)
+          : QCoreApplication::translate("Form入力1", "長さ：締付け長さ＋加える長さ"));
+
+  if (const QString problem = JointInputProblem(); !problem.isEmpty()) {
+    Label推奨->setCaption(problem);
+    Label規格長さ->setCaption({});
+    return;
+  }
+  if (reading.error) {
+    // The command line's refusal in the few words the box has room for: the size comes from the
+    // list, the plates have been read, so the set is not made in the size or the plates' sum
+    // is no grip.
+    const char* problem = QT_TRANSLATE_NOOP("Form入力1", "締める厚さを入れてください");
+    if (reading.error->field == rows::Field::kSize) {
+      problem = QT_TRANSLATE_NOOP("Form入力1", "このサイズのトルシア形はありません（M16〜M30）");
+    } else if (reading.error->pattern == rows::kValueOutOfRangeMessage) {
+      problem = QT_TRANSLATE_NOOP("Form入力1", "締める厚さが大きすぎます");
+    }
+    Label推奨->setCaption(QCoreApplication::translate("Form入力1", problem));
+    Label規格長さ->setCaption({});
+    return;
+  }
+  Label推奨->setCaption(QCoreApplication::translate("Form入力1", "%1 mm（%2 セット）")
+                            .arg(length.length)
+                            .arg(FromUtf8(calc::KindRowOf(*m_set).grade)));
+  QString lengths = FromUtf8(rows::SetStockText(length, toolkit::TranslatedUtf8));
+  if (!length.thread.inBand) lengths += u'\n' + SetText(rows::kThreadOutsideBandMessage);
+  if (!length.allowance.sourced) lengths += u'\n' + SetText(rows::kUnsourcedAllowanceMessage);
+  Label規格長さ->setCaption(lengths);
+}
