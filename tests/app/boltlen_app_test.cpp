@@ -166,7 +166,7 @@ void BoltlenAppTest::screenshot_data() {
       << 727;
   // The window and the extension panel to its right, 480 pixels wide.
   QTest::newRow("--extended: the panel open")
-      << QStringList{u"--extended"_s} << QByteArray() << 727 + 480;
+      << QStringList{u"--extended"_s} << QByteArray() << 727 + 638;
 }
 
 void BoltlenAppTest::screenshot() {

@@ -127,6 +127,7 @@ void Step(Form入力1& w, const QString& step) {
 QStringList Shown(const Form入力1& w) {
   QStringList shown{
       u"kind %1"_s.arg(w.state.NATTO.value_or(-1)),
+      u"set %1"_s.arg(w.SetShown() ? int(*w.SetShown()) : -1),
       w.IsPanelOpen() ? u"panel open"_s : u"panel closed"_s,
       u"frame at %1,%2"_s.arg(Find(w, u"Shapenatto"_s)->x()).arg(Find(w, u"Shapenatto"_s)->y()),
   };
@@ -220,6 +221,20 @@ class KeyboardTest : public QObject {
           << u"Textatu2"_s;
       row("Ctrl+4: the panel opens with the tapped hole")
           << keys({u"Ctrl+4"_s}) << clicks({u"CmdPanel"_s, u"Imageめねじ"_s}) << u"Textatu2"_s;
+      row("Ctrl+5: the panel opens with the hexagon set")
+          << keys({u"Ctrl+5"_s}) << clicks({u"CmdPanel"_s, u"Image高力六角"_s}) << u"Textatu2"_s;
+      row("Ctrl+6 after Ctrl+5: the torque-shear set")
+          << keys({u"Ctrl+5"_s, u"Ctrl+6"_s})
+          << clicks({u"CmdPanel"_s, u"Image高力六角"_s, u"Imageトルシア"_s}) << u"Textatu2"_s;
+      row("Ctrl+6, Ctrl+1: the set gives way to the hex nut")
+          << keys({u"Ctrl+6"_s, u"Ctrl+1"_s})
+          << clicks({u"CmdPanel"_s, u"Imageトルシア"_s, u"Imageナット"_s}) << u"Textatu2"_s;
+      row("Ctrl+5, Ctrl+E: the set gives way to the hex nut as the panel closes")
+          << keys({u"Ctrl+5"_s, u"Ctrl+E"_s})
+          << clicks({u"CmdPanel"_s, u"Image高力六角"_s, u"CmdPanel"_s}) << u"Textatu2"_s;
+      row("Space on a set's drawing")
+          << QStringList{u"key:Ctrl+E"_s, u"focus:Imageトルシア"_s, u"key:Space"_s}
+          << clicks({u"CmdPanel"_s, u"Imageトルシア"_s}) << u"Imageトルシア"_s;
       row("Ctrl+E opens the panel")
           << keys({u"Ctrl+E"_s}) << clicks({u"CmdPanel"_s}) << u"Textatu2"_s;
       row("Ctrl+E twice: open and closed again")
@@ -307,11 +322,12 @@ class KeyboardTest : public QObject {
     QCOMPARE(window.keyLists.size(), keyLists);
     if (keyLists == 0) return;
     const QString list = window.keyLists.first();
-    for (const char* key : {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+E", "Ctrl+P", "F1", "Tab",
-                            "Shift+Tab", "Space", "Enter", "Ctrl+S", "Ctrl+O", "Ctrl+Shift+P"}) {
+    for (const char* key :
+         {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6", "Ctrl+E", "Ctrl+P", "F1",
+          "Tab", "Shift+Tab", "Space", "Enter", "Ctrl+S", "Ctrl+O", "Ctrl+Shift+P"}) {
       QVERIFY2(list.contains(QString::fromUtf8(key)), key);
     }
-    QCOMPARE(list.split(u'\n').size(), 12);
+    QCOMPARE(list.split(u'\n').size(), 14);
     if (english) {
       QVERIFY2(!list.contains(kJapanese), qPrintable(list));
       QVERIFY(list.contains(u"Open and close the extension panel"_s));
@@ -324,10 +340,11 @@ class KeyboardTest : public QObject {
   // Shift+Tab the same way back; closed again, Tab from 印刷 goes straight to おわり.
   void tabThroughThePanel_data() {
     QTest::addColumn<bool>("english");
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("rows");  // rows in the order list
     QTest::addColumn<QStringList>("order");
-    const QStringList panel{u"CmdPanel"_s,     u"Imageめねじ"_s,   u"Combo材質"_s,
-                            u"Textねじ込み"_s, u"Combo強度区分"_s, u"Textめねじ深さ"_s};
+    const QStringList panel{u"CmdPanel"_s,      u"Imageめねじ"_s,   u"Combo材質"_s,
+                            u"Textねじ込み"_s,  u"Combo強度区分"_s, u"Textめねじ深さ"_s,
+                            u"Image高力六角"_s, u"Imageトルシア"_s};
     const QStringList wrap{u"Commandend"_s, u"Textboltl1"_s};
     for (const bool english : {false, true}) {
       const auto row = [english](const char* name) -> QTestData& {
@@ -343,6 +360,16 @@ class KeyboardTest : public QObject {
                                                       u"CmdOrderOpen"_s,  u"CmdOrderSave"_s,
                                                       u"CmdOrderPrint"_s, u"OrderTable"_s} +
                                       wrap;
+      // A set chosen: its size and results in place of the tapped hole's fields.
+      row("a set chosen") << -1
+                          << QStringList{u"CmdPanel"_s,        u"Imageめねじ"_s,
+                                         u"Combo高力サイズ"_s, u"Text締付け長さ"_s,
+                                         u"Textボルト長さ"_s,  u"Text次の長さ"_s,
+                                         u"Text余長"_s,        u"Text余長山"_s,
+                                         u"Image高力六角"_s,   u"Imageトルシア"_s,
+                                         u"CmdOrderAdd"_s,     u"CmdOrderOpen"_s,
+                                         u"OrderTable"_s} +
+                                 wrap;
     }
   }
 
@@ -355,6 +382,8 @@ class KeyboardTest : public QObject {
     Form入力1& w = window.w;
     QVERIFY(QTest::qWaitForWindowActive(&w));
     Step(w, u"key:Ctrl+E"_s);
+    // -1: no rows, and the hexagon set chosen.
+    if (rows < 0) Step(w, u"key:Ctrl+5"_s);
     for (int i = 0; i < rows; ++i) Step(w, u"click:CmdOrderAdd"_s);
     Step(w, u"focus:CmdPrin"_s);
 

@@ -252,6 +252,14 @@ class OrderListInWindowTest : public QObject {
         << u"Imageめねじ"_s << 2 << u"20"_s << u"25"_s
         << ui::EntryOfCells(
                {"M12", "tapped", "10", "12", "", "1", "2.5", "1", "3", "aluminium", "20", "25"});
+    // A set takes the window's size, a size it is made in, and the plates alone; a torque-shear
+    // set is not made in M12, and the row says so in the list.
+    QTest::newRow("hexagon set") << u"Image高力六角"_s << 0 << QString() << QString()
+                                 << ui::EntryOfCells({"M12", "high-strength", "10", "12", "", "",
+                                                      "", "", "", "", "", ""});
+    QTest::newRow("torque-shear set")
+        << u"Imageトルシア"_s << 0 << QString() << QString()
+        << ui::EntryOfCells({"M12", "torque-shear", "10", "12", "", "", "", "", "", "", "", ""});
   }
 
   void addTakesTheShownJoint() {

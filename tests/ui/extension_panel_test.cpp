@@ -447,7 +447,7 @@ void ExtensionPanelTest::orderListFrame() {
   auto* frame = Find<QFrame>(w, u"Frameorderlist"_s);
   QVERIFY(frame->findChildren<QWidget*>().isEmpty());
   QTest::mouseClick(Button(w, u"CmdPanel"), Qt::LeftButton);
-  QCOMPARE(frame->size(), QSize(456, 225));
+  QCOMPARE(frame->size(), QSize(614, 225));
   QPointer<QWidget> first = new QWidget;
   w.SetOrderList(first);
   QCOMPARE(first->parentWidget(), frame);

@@ -175,7 +175,7 @@ void OrderListTest::makeWidget() {
   m_widget->showOpenFailure = [this](QWidget*, const QString& message) { m_failures << message; };
   m_widget->showSaveFailure = [this](QWidget*, const QString& message) { m_failures << message; };
   m_widget->showPrintFailure = [this](QWidget*, const QString& message) { m_failures << message; };
-  m_widget->resize(456, 225);
+  m_widget->resize(614, 225);
   m_widget->show();
   QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
 }

@@ -19,7 +19,6 @@
 #include "main_window.h"
 #include "rows/chosen_joint.h"
 #include "rows/set_joint.h"
-#include "ui/main/colours.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/rectangle_shape.h"
@@ -145,9 +144,6 @@ void Form入力1::SetKEISAN() {
   Text次の長さ->setText(lengthText(length.nextLength));
   Text余長->setText(computed ? FromUtf8(calc::NumberText(length.thread.mm)) : QString());
   Text余長山->setText(computed ? FromUtf8(rows::PitchesText(length.thread.pitches)) : QString());
-  // Outside 1 to 6 pitches the thread past the nut shows pink, as a field that does not read.
-  Text余長山->setBackColour(computed && !length.thread.inBand ? colours::kLightPink
-                                                              : colours::kWhite);
 
   const int allowance = length.allowance.mm;
   Labelsaishou->setCaption(

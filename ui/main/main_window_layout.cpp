@@ -269,17 +269,8 @@ constexpr ControlRow kPanel[] = {
     {"Combo強度区分", Kind::Choice, "", 15900, 2355, 2025, 405, Gothic(12), {.hidden = true}},
     {"Labelめねじ深さ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "めねじ深さ (mm)"), 13740, 2940, 4185, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
     {"Textめねじ深さ", Kind::TextField, "", 13740, 3225, 1800, 450, GothicBold(14.25), {.back = kLightYellow, .hidden = true}, Align::Right},
-    {"Label注文", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "注文するボルト"), 13740, 3870, 4185, 300, GothicBold(11.25), {.text = kBlack, .hidden = true}, Align::Left},
-    {"Label推奨", Kind::Label, "", 13740, 4200, 4185, 720, GothicBold(15.75), {.text = kBlack, .back = kLightOrange, .sunken = true, .hidden = true}, Align::Centre},
-    {"Label規格長さ", Kind::Label, "", 11085, 5025, 9210, 840, Gothic(11.25), {.hidden = true}, Align::Left},
-    {"Frameorderlist", Kind::Frame, "", 11085, 5955, 9210, 3375, kWindowFont, {.hidden = true}},
-    // The high-strength sets: their drawings in a column of their own at the right, and, while
-    // one is chosen, its size and results where the tapped hole's fields are.
-    {"Label高力選択", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "高力ボルト"), 18045, 720, 2250, 375, GothicBold(12), {.text = kBlack, .back = kLavender, .hidden = true}, Align::Centre},
-    {"Label高力六角", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "高力六角 F10T"), 18135, 1140, 2070, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow, .hidden = true}, Align::Centre},
-    {"Image高力六角", Kind::Picture, ":/pictures/hs_hexagon_set.svg", 18045, 1260, 2250, 1740, kWindowFont, {.hidden = true}},
-    {"Labelトルシア", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "トルシア形 S10T"), 18135, 3045, 2070, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow, .hidden = true}, Align::Centre},
-    {"Imageトルシア", Kind::Picture, ":/pictures/hs_torque_shear_set.svg", 18045, 3165, 2250, 1740, kWindowFont, {.hidden = true}},
+    // While a set is chosen, its size and results, in place of the tapped hole's fields and
+    // after them in the focus order, which follows the order the controls are made in.
     {"Label高力サイズ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "ボルトサイズ"), 13740, 1260, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
     {"Combo高力サイズ", Kind::Choice, "", 13740, 1545, 1800, 405, Gothic(12), {.hidden = true}},
     {"Label締付け長さ", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "締付け長さ (mm)"), 15900, 1260, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
@@ -292,6 +283,16 @@ constexpr ControlRow kPanel[] = {
     {"Text余長", Kind::TextField, "", 13740, 3225, 1800, 450, GothicBold(14.25), {.hidden = true}, Align::Centre},
     {"Label余長山", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "余長 (山)"), 15900, 2940, 2025, 255, Gothic(11.25), {.text = kNavy, .hidden = true}, Align::Left},
     {"Text余長山", Kind::TextField, "", 15900, 3225, 1800, 450, GothicBold(14.25), {.hidden = true}, Align::Centre},
+    {"Label注文", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "注文するボルト"), 13740, 3870, 4185, 300, GothicBold(11.25), {.text = kBlack, .hidden = true}, Align::Left},
+    {"Label推奨", Kind::Label, "", 13740, 4200, 4185, 720, GothicBold(15.75), {.text = kBlack, .back = kLightOrange, .sunken = true, .hidden = true}, Align::Centre},
+    {"Label規格長さ", Kind::Label, "", 11085, 5025, 9210, 840, Gothic(11.25), {.hidden = true}, Align::Left},
+    {"Frameorderlist", Kind::Frame, "", 11085, 5955, 9210, 3375, kWindowFont, {.hidden = true}},
+    // The high-strength sets' drawings, in a column of their own at the right.
+    {"Label高力選択", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "高力ボルト"), 18045, 720, 2250, 375, GothicBold(12), {.text = kBlack, .back = kLavender, .hidden = true}, Align::Centre},
+    {"Label高力六角", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "高力六角 F10T"), 18135, 1140, 2070, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow, .hidden = true}, Align::Centre},
+    {"Image高力六角", Kind::Picture, ":/pictures/hs_hexagon_set.svg", 18045, 1260, 2250, 1740, kWindowFont, {.hidden = true}},
+    {"Labelトルシア", Kind::Label, QT_TRANSLATE_NOOP("Form入力1", "トルシア形 S10T"), 18135, 3045, 2070, 255, Gothic(11.25), {.text = kNavy, .back = kPaleYellow, .hidden = true}, Align::Centre},
+    {"Imageトルシア", Kind::Picture, ":/pictures/hs_torque_shear_set.svg", 18045, 3165, 2250, 1740, kWindowFont, {.hidden = true}},
 };
 // clang-format on
 
