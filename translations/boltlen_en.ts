@@ -562,7 +562,7 @@
         <translation>Not in the class table.</translation>
     </message>
     <message>
-        <source>高力ボルトの場合</source>
+        <source>高力ボルト セットの場合</source>
         <translation>High-strength set</translation>
     </message>
     <message>

@@ -129,7 +129,7 @@ void HighStrengthSetsPanelTest::lengthOfTheSet() {
   const QString grade = kind == calc::HighStrengthSetKind::kHexagon ? u"F10T"_s : u"S10T"_s;
   QCOMPARE(Label(w, u"Label推奨")->caption(), u"%1 mm（%2 セット）"_s.arg(length).arg(grade));
   QCOMPARE(Label(w, u"Label規格長さ")->caption(), stock);
-  QCOMPARE(Label(w, u"Labeltype")->caption(), u"高力ボルトの場合"_s);
+  QCOMPARE(Label(w, u"Labeltype")->caption(), u"高力ボルト セットの場合"_s);
   // The set's washers and nut are its own: the window's results say nothing of them.
   for (const char* result : {"Label平W厚計", "Labelminlh", "Labelmaxlh"}) {
     QVERIFY2(Label(w, QString::fromUtf8(result))->caption().isEmpty(), result);

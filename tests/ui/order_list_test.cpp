@@ -511,6 +511,18 @@ void OrderListTest::printedSheetWithSets() {
   }
   // A set is never taken for a bolt of the size table's.
   QVERIFY2(!text.contains(u"受注生産"_s), qPrintable(text));
+
+  // Sets alone: no empty table of bolts by size and length.
+  makeWidget();
+  m_widget->makePrintDialog = [pdf](QWidget*) { return std::make_unique<PdfPrintDialog>(pdf); };
+  m_widget->addEntry(Joint(u"M20"_s, u"torque-shear"_s, {u"16"_s, u"16"_s}, 2));
+  QTest::mouseClick(button(u"CmdOrderPrint"_s), Qt::LeftButton);
+  const QString setsAlone = PdfText(pdf);
+  QVERIFY2(setsAlone.contains(QRegularExpression(u"トルシア形高力ボルト S10T\\s+M20\\s+60\\s+2"_s)),
+           qPrintable(setsAlone));
+  QVERIFY2(!setsAlone.contains(QRegularExpression(u"^\\s*サイズ・長さ別の合計"_s,
+                                                  QRegularExpression::MultilineOption)),
+           qPrintable(setsAlone));
 }
 
 // What a row is, for comparing lists read back: its inputs, its quantity, and whether it reads.

@@ -101,7 +101,7 @@ void Form入力1::SelectSet(calc::HighStrengthSetKind set, const toolkit::Pictur
                           toolkit::PixelsToTwips(drawing.width()),
                           toolkit::PixelsToTwips(drawing.height()));
   MarkChosenCaption(set == calc::HighStrengthSetKind::kHexagon ? Label高力六角 : Labelトルシア);
-  Labeltype->setCaption(QCoreApplication::translate("Form入力1", "高力ボルトの場合"));
+  Labeltype->setCaption(QCoreApplication::translate("Form入力1", "高力ボルト セットの場合"));
   Labelsaidai->setCaption(QCoreApplication::translate("Form入力1", "余長：ナット面から 1〜6 山"));
   // Nothing of the window's own calculation stands for the set.
   for (toolkit::TextField* result : {Textboltl1, Textboltl2, Textboltl3}) result->clear();

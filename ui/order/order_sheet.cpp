@@ -235,21 +235,24 @@ std::unique_ptr<QTextDocument> OrderSheet(std::span<const OrderLine> lines, QDat
   }
   html += u"</table>"_s;
 
-  html += u"<h3>"_s +
-          QCoreApplication::translate("OrderList", "サイズ・長さ別の合計").toHtmlEscaped() +
-          u"</h3>"_s;
-  html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s;
-  html += HeaderRow({QCoreApplication::translate("OrderList", "サイズ"),
-                     QCoreApplication::translate("OrderList", "長さ (mm)"),
-                     QCoreApplication::translate("OrderList", "合計数量")});
-  for (const auto& [key, quantity] : totals) {
-    html += u"<tr>"_s +
-            Cell(QString::fromUtf8(calc::kSizeTable[key.first].text.data(),
-                                   qsizetype(calc::kSizeTable[key.first].text.size()))) +
-            NumberCell(QString::number(key.second)) + NumberCell(QString::number(quantity)) +
-            u"</tr>"_s;
+  // A list of sets alone has no bolts to total by size and length.
+  if (!totals.empty() || setTotals.empty()) {
+    html += u"<h3>"_s +
+            QCoreApplication::translate("OrderList", "サイズ・長さ別の合計").toHtmlEscaped() +
+            u"</h3>"_s;
+    html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"_s;
+    html += HeaderRow({QCoreApplication::translate("OrderList", "サイズ"),
+                       QCoreApplication::translate("OrderList", "長さ (mm)"),
+                       QCoreApplication::translate("OrderList", "合計数量")});
+    for (const auto& [key, quantity] : totals) {
+      html += u"<tr>"_s +
+              Cell(QString::fromUtf8(calc::kSizeTable[key.first].text.data(),
+                                     qsizetype(calc::kSizeTable[key.first].text.size()))) +
+              NumberCell(QString::number(key.second)) + NumberCell(QString::number(quantity)) +
+              u"</tr>"_s;
+    }
+    html += u"</table>"_s;
   }
-  html += u"</table>"_s;
   if (!setTotals.empty()) {
     html +=
         u"<h3>"_s +
