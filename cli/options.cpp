@@ -28,7 +28,7 @@ constexpr std::string_view kDescription =
                  "ボルト長さ計算: 締める板厚・座金・ナット種類から必要なボルト長さを計算します。");
 
 // Paragraphs, a blank line between each.
-constexpr std::array<std::string_view, 8> kFooter{
+constexpr std::array<std::string_view, 9> kFooter{
     BOLTLEN_TEXT("boltlen-calc/help",
                  R"(既定値はウィンドウと同じです: 平ワッシャーの枚数は締結の種類の値（六角ナットと
 袋ナットは 2 枚、カットアンカーとめねじは 1 枚）、スプリングワッシャーは常に 1 枚、
@@ -76,6 +76,14 @@ stock（listed、made-to-order、unknown）, nearest_listed_below, nearest_liste
 5 mm 長い長さ、stock_lengths にメーカーの長さ表にあればその長さ、受注生産なら
 shortest_stock_length_above_minimum と longest_stock_length_below_minimum に近い長さを出し、
 余長が範囲外のときや加える長さが確かめられていないときは message にそう出します。)"),
+    BOLTLEN_TEXT(
+        "boltlen-calc/help",
+        R"(高力ボルトのセットの数値の出典: F10T の加える長さは JIS B 1186 のセットのメーカーの
+カタログ（pdfcoffee.com にある F10T のカタログ）、S10T の加える長さと最小長さと長さ表は
+トルシア形高力ボルトのメーカーの表（otsutekko.co.jp）、丸め方（2捨3入・7捨8入）と 5 mm 長い
+長さと余長 1〜6 山（JASS 6）は高力ボルトの Q&A（kouriki-bolt.com）、トルシア形に M12 がない
+ことは JSS Ⅱ 09 についての Q&A（kouriki-bolt.jp）、ピッチは JIS B 1180 の表、ナットの高さと
+座金の厚さは JIS B 1186 のメーカーの表によります。F10T の長さ表は見つかっていません。)"),
     BOLTLEN_TEXT(
         "boltlen-calc/help",
         R"(出力: ウィンドウの結果をウィンドウと同じ見出しで出し、続けて最小長さと最大長さの間に

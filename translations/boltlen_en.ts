@@ -1348,6 +1348,22 @@ stock_lengths when a maker lists it, the nearest listed lengths as
 shortest_stock_length_above_minimum and longest_stock_length_below_minimum when it is made to
 order, and in message a thread past the nut outside the band or an allowance no source confirms.</translation>
     </message>
+    <message>
+        <source>高力ボルトのセットの数値の出典: F10T の加える長さは JIS B 1186 のセットのメーカーの
+カタログ（pdfcoffee.com にある F10T のカタログ）、S10T の加える長さと最小長さと長さ表は
+トルシア形高力ボルトのメーカーの表（otsutekko.co.jp）、丸め方（2捨3入・7捨8入）と 5 mm 長い
+長さと余長 1〜6 山（JASS 6）は高力ボルトの Q&amp;A（kouriki-bolt.com）、トルシア形に M12 がない
+ことは JSS Ⅱ 09 についての Q&amp;A（kouriki-bolt.jp）、ピッチは JIS B 1180 の表、ナットの高さと
+座金の厚さは JIS B 1186 のメーカーの表によります。F10T の長さ表は見つかっていません。</source>
+        <translation>Sources of the high-strength sets&apos; figures: the F10T allowances come from a JIS B 1186 set
+maker&apos;s catalogue (an F10T catalogue on pdfcoffee.com); the S10T allowances, shortest
+lengths and list of lengths from a torque-shear bolt maker&apos;s table (otsutekko.co.jp); the
+rounding (below 2.5 mm down, 2.5 mm and above up), the 5 mm longer length and the 1 to 6
+pitches past the nut (JASS 6) from a high-strength bolt Q&amp;A (kouriki-bolt.com); that no M12
+torque-shear set is made from a Q&amp;A on JSS II 09 (kouriki-bolt.jp); the pitches from a JIS
+B 1180 table; the nut heights and washer thicknesses from a JIS B 1186 maker&apos;s table. No
+list of F10T lengths was found.</translation>
+    </message>
 </context>
 <context>
     <name>boltlen-calc/messages</name>
