@@ -145,10 +145,11 @@ constexpr std::array<OptionEntry, 14> kOptions{{
     {"--size", rows::Field::kSize, "SIZE",
      BOLTLEN_TEXT("boltlen-calc/help", "ボルトサイズ: {sizes}（1 か所の計算では必須）")},
     {"--kind", rows::Field::kKind, "KIND",
-     BOLTLEN_TEXT("boltlen-calc/help",
-                  "hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、"
-                  "tapped（めねじ）、\n"
-                  "high-strength（高力六角ボルト F10T）、torque-shear（トルシア形高力ボルト S10T）")},
+     BOLTLEN_TEXT(
+         "boltlen-calc/help",
+         "hex（六角ナット１種、既定）、cap（袋ナット３形）、anchor（カットアンカー）、"
+         "tapped（めねじ）、\n"
+         "high-strength（高力六角ボルト F10T）、torque-shear（トルシア形高力ボルト S10T）")},
     {"--plate", rows::Field::kPlate1, "MM",
      BOLTLEN_TEXT("boltlen-calc/help", "締める板の厚さ。3 回まで指定できます")},
     {"--flat-washers", rows::Field::kFlatWashers, "N",
