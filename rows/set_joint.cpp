@@ -117,7 +117,8 @@ void ComputeSetResult(const SetJointReading& set, JointResult& result) {
       calc::NumberText(calc::KindRowOf(set.kind).washers * size.washerThickness);
   out.Textatumit = grip;
   out.Label平W厚計 = washers;
-  out.LabelSW厚計 = "0";
+  // A set has no spring washer.
+  out.LabelSW厚計 = calc::NumberText(0.0);
   out.Label平SW厚計 = washers;
   out.Textboltl1 = grip;
   out.Textboltl2 = std::string();
