@@ -641,6 +641,10 @@
         <source>計算結果（ねじ山の数）</source>
         <translation>Result, in pitches</translation>
     </message>
+    <message>
+        <source>5 mm 長い長さでは余長が %1 山で、1〜6 山の範囲外です。</source>
+        <translation>5 mm longer leaves %1 pitches past the nut, outside 1 to 6.</translation>
+    </message>
 </context>
 <context>
     <name>HighStrengthSet</name>

@@ -81,8 +81,10 @@ void HighStrengthSetsPanelTest::lengthOfTheSet_data() {
       << u"Image高力六角"_s << u"M20"_s << QStringList{u"16"_s, u"16"_s} << 65 << noList;
   QTest::newRow("F10T M20, grip 33")
       << u"Image高力六角"_s << u"M20"_s << QStringList{u"16"_s, u"17"_s} << 70 << noList;
-  QTest::newRow("F10T M12, grip 21")
-      << u"Image高力六角"_s << u"M12"_s << QStringList{u"9"_s, u"12"_s} << 45 << noList;
+  // 50 mm, the length 5 mm longer, would leave 50 - 21 - 2 x 3.2 - 12 = 10.6 mm past the nut.
+  QTest::newRow("F10T M12, grip 21: the next length past 6 pitches")
+      << u"Image高力六角"_s << u"M12"_s << QStringList{u"9"_s, u"12"_s} << 45
+      << noList + u"\n5 mm 長い長さでは余長が 6.06 山で、1〜6 山の範囲外です。"_s;
   QTest::newRow("S10T M16, grip 42, three plates")
       << u"Imageトルシア"_s << u"M16"_s << QStringList{u"12"_s, u"18"_s, u"12"_s} << 65
       << u"65 mm はメーカーの長さ表にあります"_s;

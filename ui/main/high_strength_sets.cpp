@@ -176,6 +176,12 @@ void Form入力1::SetKEISAN() {
                             .arg(FromUtf8(calc::KindRowOf(*m_set).grade)));
   QString lengths = FromUtf8(rows::SetStockText(length, toolkit::TranslatedUtf8));
   if (!length.thread.inBand) lengths += u'\n' + SetText(rows::kThreadOutsideBandMessage);
+  // Practice allows the length 5 mm longer too, but not with more thread past the nut than that.
+  if (!length.nextThread.inBand) {
+    lengths += u'\n' + QCoreApplication::translate(
+                           "Form入力1", "5 mm 長い長さでは余長が %1 山で、1〜6 山の範囲外です。")
+                           .arg(FromUtf8(rows::PitchesText(length.nextThread.pitches)));
+  }
   if (!length.allowance.sourced) lengths += u'\n' + SetText(rows::kUnsourcedAllowanceMessage);
   Label規格長さ->setCaption(lengths);
 }
