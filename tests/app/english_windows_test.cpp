@@ -19,12 +19,12 @@
 #include "tests/ui/caption_ink.h"
 #include "tests/ui/widget_test_support.h"
 #include "ui/main/main_window.h"
-#include "ui/toolkit/print_dialog.h"
 #include "ui/splash/about_box.h"
 #include "ui/splash/splash_window.h"
 #include "ui/toolkit/caption_lines.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/picture_language.h"
+#include "ui/toolkit/print_dialog.h"
 
 using namespace Qt::StringLiterals;
 using testing_support::Field;
@@ -107,6 +107,10 @@ void Choose(Form入力1& w, const QString& choice) {
   if (choice.contains(u"too shallow")) TypeInto(*Field(w, u"Textめねじ深さ"), u"5"_s);
   // Deep enough for the engagement, too shallow for the bolt end's incomplete thread as well.
   if (choice.contains(u"nothing between")) TypeInto(*Field(w, u"Textめねじ深さ"), u"12"_s);
+  // The high-strength sets, in the open panel; M27 is picked from the sets' own list.
+  if (choice.contains(u"F10T")) QTest::mouseClick(Find(w, u"Image高力六角"_s), Qt::LeftButton);
+  if (choice.contains(u"S10T")) QTest::mouseClick(Find(w, u"Imageトルシア"_s), Qt::LeftButton);
+  if (choice.contains(u"M27")) Find<QComboBox>(w, u"Combo高力サイズ"_s)->setCurrentIndex(5);
 }
 
 // What is wrong with how a label shows its caption, or nothing: a word broken across lines (it
@@ -182,6 +186,9 @@ void EnglishWindowsTest::noJapaneseInTheMainWindow_data() {
   QTest::newRow("M12 tapped hole, aluminium, engagement and depth")
       << u"M12 tapped aluminium engagement depth"_s;
   QTest::newRow("M12 tapped hole too shallow: no stock lengths") << u"tapped too shallow, M12"_s;
+  QTest::newRow("F10T, M12") << u"panel F10T, M12"_s;
+  QTest::newRow("S10T, M12: not made") << u"panel S10T, M12"_s;
+  QTest::newRow("S10T M27: made to order, unconfirmed") << u"panel S10T M27, M12"_s;
 }
 
 void EnglishWindowsTest::noJapaneseInTheMainWindow() {
@@ -323,8 +330,8 @@ void EnglishWindowsTest::captionsFit() {
     if (!field->isVisibleTo(window) || field->placeholderText().isEmpty()) continue;
     const qreal width = QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
     QVERIFY2(width + 8 <= field->width(),
-             qPrintable(u"%1: \"%2\" needs %3 px, the field is %4"_s.arg(field->objectName(),
-                                                                           field->placeholderText())
+             qPrintable(u"%1: \"%2\" needs %3 px, the field is %4"_s
+                            .arg(field->objectName(), field->placeholderText())
                             .arg(width + 8)
                             .arg(field->width())));
   }
