@@ -69,15 +69,19 @@ std::array<std::string, kFieldCount> CellsOf(const ChosenJoint& joint) {
   return cells;
 }
 
+JointTexts TextsOfCells(const std::array<std::string, kFieldCount>& cells) {
+  JointTexts texts;
+  for (std::size_t field = 0; field < kFieldCount; ++field) {
+    if (!cells[field].empty()) texts[field] = cells[field];
+  }
+  return texts;
+}
+
 std::optional<RowRefusal> ComputeRow(const ChosenJoint& joint, JointResult& result) {
   if (joint.set) {
     // A set is read from its cells as a bolt list's row is: few rows, and one reading of them.
     const auto cells = CellsOf(joint);
-    JointTexts texts;
-    for (std::size_t field = 0; field < kFieldCount; ++field) {
-      if (!cells[field].empty()) texts[field] = cells[field];
-    }
-    return ComputeRow(texts, result);
+    return ComputeRow(TextsOfCells(cells), result);
   }
   const JointTexts numbers = NumberTexts(joint);
   // Without a size the row is refused as a bolt list's row without one is.

@@ -49,6 +49,9 @@ std::string NumberAsRead(std::string_view text);
 // The joint's cells, named as a bolt list names them ("M12", "hex", "steel").
 std::array<std::string, kFieldCount> CellsOf(const ChosenJoint& joint);
 
+// A row's cells as the reading takes them: an empty cell gives no value. The texts view cells.
+JointTexts TextsOfCells(const std::array<std::string, kFieldCount>& cells);
+
 // Computes the joint into result as its cells would be computed; the refusal when it has none.
 std::optional<RowRefusal> ComputeRow(const ChosenJoint& joint, JointResult& result);
 

@@ -129,11 +129,7 @@ rows::ChosenJoint Form入力1::SetJointShown() const {
 
 void Form入力1::SetKEISAN() {
   const auto cells = rows::CellsOf(SetJointShown());
-  rows::JointTexts texts;
-  for (std::size_t field = 0; field < rows::kFieldCount; ++field) {
-    if (!cells[field].empty()) texts[field] = cells[field];
-  }
-  const rows::SetJointReading reading = rows::ReadSetJoint(texts);
+  const rows::SetJointReading reading = rows::ReadSetJoint(rows::TextsOfCells(cells));
   const calc::HighStrengthLength& length = reading.length;
   const bool computed = !reading.error && JointInputProblem().isEmpty();
 

@@ -33,12 +33,7 @@ OrderRow ComputeOrderRow(const OrderEntry& entry) {
     return row;
   }
   const auto cells = BoltListCells(entry);
-  rows::JointTexts texts;
-  for (std::size_t field = 0; field < rows::kFieldCount; ++field) {
-    texts[field] =
-        cells[field].empty() ? std::nullopt : std::optional<std::string_view>(cells[field]);
-  }
-  if (const auto refusal = rows::ComputeRow(texts, row.result)) {
+  if (const auto refusal = rows::ComputeRow(rows::TextsOfCells(cells), row.result)) {
     row.error = QString::fromStdString(refusal->Text(rows::Language::kEnglish));
   } else if (!entry.unreadQuantity.isEmpty()) {
     row.error = QString::fromStdString(
